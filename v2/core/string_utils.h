@@ -1,0 +1,18 @@
+// Byte-string primitives: word characters, ASCII lower-casing, word lists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+bool isWordChar(unsigned char c);
+
+// Lower-cases 'A'..'Z' only; returns the end of what was written.
+char* toLowerRange(const char* first, const char* last, char* dest);
+void toLowerString(std::string& s);
+
+void trimNonWordChars(std::string& s);
+void splitString(const std::string& source, char delimiter, std::vector<std::string>& out);
+void replaceAll(std::string& subject, const std::string& pattern, const std::string& replacement);
+
+void parseList(std::vector<std::string>& out, const std::string& listText, std::string separator);
+std::string joinList(std::vector<std::string> items, std::string separator);

@@ -1,0 +1,87 @@
+// What the analysis and the click marking need of a text field: its text, the
+// background colour of its characters, and the calls around a restyling pass.
+// MemorySurface serves the tests; the GUI adapts wxTextCtrl (gui/wx_text_surface.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// An opaque RGBA colour; equal only when all four channels are equal.
+struct Colour {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    constexpr Colour() = default;
+    constexpr Colour(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha = 255)
+        : r(red), g(green), b(blue), a(alpha) {}
+    constexpr bool operator==(const Colour& o) const {
+        return r == o.r && g == o.g && b == o.b && a == o.a;
+    }
+    constexpr bool operator!=(const Colour& o) const { return !(*this == o); }
+};
+
+// The background of a character that was never given one.
+constexpr Colour kNoColour{};
+
+class TextSurface {
+public:
+    virtual ~TextSurface() = default;
+
+    // The field's value, one byte per character (codec.h).
+    virtual std::string text() const = 0;
+
+    // Background at a character position (kNoColour when none is set), seeing
+    // every setBackground made so far, flushed or not.
+    virtual Colour background(long pos) const = 0;
+    // Background over [start, end). May be held back until flush().
+    virtual void setBackground(long start, long end, Colour colour) = 0;
+    // Applies what setBackground held back.
+    virtual void flush() {}
+
+    virtual bool isShown() const = 0;
+    virtual void show(bool shown) = 0;
+    virtual int scrollPos() const = 0;
+    virtual void setScrollPos(int pos) = 0;
+    virtual void setSelection(long from, long to) = 0;
+};
+
+// The progress gauge, range 0..100.
+class ProgressSink {
+public:
+    virtual ~ProgressSink() = default;
+    virtual void setValue(int value) = 0;
+};
+
+// An in-memory text field: one colour per character.
+class MemorySurface : public TextSurface {
+public:
+    explicit MemorySurface(std::string text = {});
+
+    std::string text() const override { return m_text; }
+    Colour background(long pos) const override;
+    void setBackground(long start, long end, Colour colour) override;
+    bool isShown() const override { return m_shown; }
+    void show(bool shown) override;
+    int scrollPos() const override { return m_scrollPos; }
+    void setScrollPos(int pos) override { m_scrollPos = pos; }
+    void setSelection(long from, long to) override;
+
+    void setText(std::string text);
+    // Every call made, for tests that check the order of a pass.
+    int setBackgroundCalls = 0;
+    int showCalls = 0;
+    int hideCalls = 0;
+    long selectionFrom = -1, selectionTo = -1;
+
+private:
+    std::string m_text;
+    std::vector<Colour> m_colours;
+    bool m_shown = true;
+    int m_scrollPos = 0;
+};
+
+// A gauge that records every value set.
+class RecordingProgress : public ProgressSink {
+public:
+    void setValue(int value) override { values.push_back(value); }
+    std::vector<int> values;
+};

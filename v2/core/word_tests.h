@@ -1,0 +1,17 @@
+// Small tests on words shared by the analysis, the marking and the commands.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/settings.h"
+
+bool isSimilar(const std::string& a, const std::string& b, const Settings& settings);
+int findInList(const std::string& word, const std::vector<std::string>& list,
+               const Settings& settings);
+int findPartInWord(const std::string& word, const std::vector<std::string>& parts);
+int wordStart(const std::string& text, int pos);
+int wordEnd(const std::string& text, int pos);
+// Word count of the statistics, over the main text as bytes (see codec.h).
+int countWords(const std::string& text);
+std::string prefixUpperBound(const std::string& prefix);
