@@ -1,0 +1,34 @@
+// The mark colour code and the passes that change marks after a click.
+#pragma once
+
+#include <string>
+
+#include "core/settings.h"
+#include "core/text_surface.h"
+
+enum class MarkKind { None, Close, Distant, Word, Phrase };
+
+Colour baseColour(MarkKind kind);         // set by the analysis
+Colour highlightedColour(MarkKind kind);  // the clicked word
+Colour hiddenColour(MarkKind kind);       // a temporarily hidden repetition (None has none)
+
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kTopListBackground{246, 253, 255};
+constexpr Colour kTopListMatch{255, 140, 140};
+
+// Step counter shared by the loops that pace the gauge; never reset.
+extern int g_progressTicks;
+// Vertical scroll position of a text field during a restyling pass.
+extern int g_savedScrollPos;
+
+void markWord(const std::string& word, const Settings& settings, TextSurface& mainText,
+              const std::string& lowerText, bool undo, ProgressSink& gauge, float gaugeStart,
+              float gaugeSpan);
+void applyHiddenRepetitions(const std::string& lowerText, ProgressSink& gauge,
+                            TextSurface& mainText, const Settings& settings);
+void highlightWord(std::string& highlightedWord, TextSurface& mainText, TextSurface& topList,
+                   bool fromMainText, std::string word, const Settings& settings,
+                   ProgressSink& gauge);
+void toggleHiddenWord(ProgressSink& gauge, TextSurface& mainText, std::string word,
+                      Settings& settings);
+void addSkipWord(std::string word, Settings& settings);
