@@ -2,7 +2,7 @@
 # Installs the packages that building and testing need (Debian/Ubuntu).
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev
+packages=(cmake g++ make pkg-config libwxgtk3.2-dev libgtk-3-dev libgtest-dev libgmock-dev
           xvfb xauth xfonts-base debian-reference-fr imagemagick)
 missing=()
 for p in "${packages[@]}"; do
