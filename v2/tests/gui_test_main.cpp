@@ -7,7 +7,6 @@
 #include <wx/init.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -28,17 +27,12 @@ void failOnGtkWarning(const gchar* domain, GLogLevelFlags level, const gchar* me
     }
 }
 
-bool listingOnly(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return true;
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (listingOnly(argc, argv)) return RUN_ALL_TESTS();
+    // Listing the tests needs no display.
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
 
     wxApp::SetInstance(new TestApp);
     int wxArgc = 1;
