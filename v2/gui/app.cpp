@@ -1,5 +1,17 @@
-#include <cstdio>
-int main() {
-    std::puts("tallyquill: the main window is not built yet");
-    return 1;
-}
+// Entry point of the current program.
+#include <wx/app.h>
+
+#include "gui/frame_main.h"
+
+class MyApp : public wxApp {
+  public:
+    bool OnInit() override {
+        const wxString title = "Tallyquill 2";
+        auto* frame = new FrameMain(title, wxPoint(150, 50), wxSize(980, 730));
+        frame->Show(true);
+        SetTopWindow(frame);
+        return true;
+    }
+};
+
+wxIMPLEMENT_APP(MyApp);

@@ -1,1 +1,46 @@
-// placeholder
+#include "gui/frame_about.h"
+
+#include <wx/font.h>
+#include <wx/hyperlink.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "core/codec.h"
+#include "core/text_table.h"
+
+const char* const kVersionText = "v2.029";
+
+namespace {
+
+// The about text with its one "%s" filled.
+std::string aboutText() {
+    std::string text = getText(66);
+    const std::string::size_type at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, kVersionText);
+    return text;
+}
+
+}  // namespace
+
+FrameAbout::FrameAbout() {
+    Create(nullptr, wxID_ANY, toWx(getText(65)), wxPoint(50, 50), wxSize(350, 200),
+           wxDEFAULT_DIALOG_STYLE, wxDialogNameStr);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+
+    auto* text = new wxStaticText(this, wxID_ANY, toWx(aboutText()), wxDefaultPosition,
+                                  wxDefaultSize, wxALIGN_CENTRE, wxStaticTextNameStr);
+    text->SetFont(wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                         wxString(), wxFONTENCODING_DEFAULT));
+    sizer->Add(text, 0, wxEXPAND, 0);
+
+    const wxString site = toWx(getText(67));
+    auto* link = new wxHyperlinkCtrl(this, wxID_ANY, site, site, wxDefaultPosition, wxDefaultSize,
+                                     wxHL_DEFAULT_STYLE, wxHyperlinkCtrlNameStr);
+    wxFont linkFont = link->GetFont();
+    linkFont.SetPointSize(10);
+    link->SetFont(linkFont);
+    sizer->Add(link, 0, wxEXPAND, 0);
+
+    SetSizer(sizer, true);
+    Centre(wxBOTH);
+}

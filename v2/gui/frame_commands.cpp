@@ -1,1 +1,148 @@
-// placeholder
+// Commands of the main window's menus, tools and keys, and the clicks in its text fields.
+#include <wx/msgdlg.h>
+#include <wx/scrolwin.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include "core/codec.h"
+#include "core/repetition_analysis.h"
+#include "core/string_utils.h"
+#include "core/text_table.h"
+#include "core/word_marking.h"
+#include "core/word_tests.h"
+#include "gui/frame_about.h"
+#include "gui/frame_main.h"
+#include "gui/text_ctrl_custom.h"
+#include "gui/wx_text_surface.h"
+
+std::string wordAtPosition(const wxTextCtrl* control, long position) {
+    const std::string text = toBytes(control->GetValue());
+    if (position < 0 || static_cast<unsigned long>(position) >= text.size() ||
+        text[static_cast<size_t>(position)] == ' ')
+        return "";
+    const int start = wordStart(text, static_cast<int>(position));
+    const int end = wordEnd(text, start);
+    if (end <= start) return "";
+    std::string word = text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
+    toLowerString(word);
+    return word;
+}
+
+void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
+    const std::string word = wordAtPosition(m_mainText, position);
+    if (word.empty()) return;
+    Settings settings = controlsToSettings();
+    if (ctrlDown) {
+        addSkipWord(word, settings);
+        settingsToControls(settings);
+        m_skipWordsText->SetInsertionPointEnd();
+        m_optionsPanel->Scroll(0, 0);
+    } else if (altDown) {
+        WxGaugeProgress gauge(m_gauge);
+        WxTextSurface mainText(m_mainText);
+        toggleHiddenWord(gauge, mainText, word, settings);
+        mainText.flush();
+        settingsToControls(settings);
+        m_optionsPanel->Scroll(0, 500);
+        m_hiddenListText->SetInsertionPointEnd();
+    } else {
+        WxGaugeProgress gauge(m_gauge);
+        WxTextSurface mainText(m_mainText);
+        WxTextSurface topList(m_topListText);
+        highlightWord(m_highlightedWord, mainText, topList, true, word, settings, gauge);
+        mainText.flush();
+        topList.flush();
+    }
+}
+
+void FrameMain::onListClick(long position) {
+    const std::string word = wordAtPosition(m_topListText, position);
+    if (word.empty()) return;
+    const Settings settings = controlsToSettings();
+    WxGaugeProgress gauge(m_gauge);
+    WxTextSurface mainText(m_mainText);
+    WxTextSurface topList(m_topListText);
+    highlightWord(m_highlightedWord, mainText, topList, false, word, settings, gauge);
+    mainText.flush();
+    topList.flush();
+}
+
+void FrameMain::OnQuit(wxCommandEvent&) { Close(true); }
+
+void FrameMain::OnAbout(wxCommandEvent&) {
+    FrameAbout about;
+    about.ShowModal();
+}
+
+void FrameMain::OnHelp(wxCommandEvent&) {
+    wxLaunchDefaultBrowser(toWx(getText(3)), wxBROWSER_NEW_WINDOW);
+}
+
+void FrameMain::OnToggleSettings(wxCommandEvent&) {
+    m_optionsPanel->Show(m_settingsTool->IsToggled());
+    Layout();
+}
+
+void FrameMain::OnToggleTopList(wxCommandEvent&) {
+    m_topListText->Show(m_topListTool->IsToggled());
+    Layout();
+}
+
+void FrameMain::OnProcess(wxCommandEvent&) {
+    Settings settings = controlsToSettings();
+    clampSettings(settings);
+    settingsToControls(settings);
+
+    std::string output;
+    {
+        WxGaugeProgress gauge(m_gauge);
+        WxTextSurface mainText(m_mainText);
+        processText(settings, gauge, m_highlightedWord, mainText, output);
+        mainText.flush();
+    }
+    // SetLabel leaves a multi-line GTK control unchanged.
+    m_topListText->ChangeValue(toWx(output));
+}
+
+void FrameMain::OnClear(wxCommandEvent&) {
+    WxTextSurface mainText(m_mainText);
+    g_savedScrollPos = mainText.scrollPos();
+    mainText.show(false);
+    mainText.setBackground(0, static_cast<long>(m_mainText->GetValue().length()), kWhite);
+    mainText.flush();
+    mainText.setScrollPos(g_savedScrollPos);
+    mainText.show(true);
+}
+
+void FrameMain::OnStats(wxCommandEvent&) {
+    const std::string text = toBytes(m_mainText->GetValue());
+    long lineFeeds = 0;
+    long blanks = 0;
+    for (char c : text) {
+        if (c == '\n') ++lineFeeds;
+        if (c == ' ') ++blanks;
+    }
+    const long length = static_cast<long>(text.size());
+    const int words = countWords(text);
+    const long withoutBlanks = length - lineFeeds - blanks;
+    const long withBlanks = length - lineFeeds;
+
+    // Text 63 holds three "%d", filled in order.
+    const long values[] = {words, withoutBlanks, withBlanks};
+    const std::string format = getText(63);
+    std::string message;
+    size_t next = 0;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format.compare(i, 2, "%d") == 0 && next < 3) {
+            message += std::to_string(values[next++]);
+            ++i;
+        } else {
+            message += format[i];
+        }
+    }
+
+    wxMessageDialog dialog(this, toWx(message), toWx(getText(62)),
+                           wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
+    dialog.ShowModal();
+}

@@ -7,6 +7,7 @@
 
 #include "core/settings.h"
 
+class wxBoxSizer;
 class wxCheckBox;
 class wxGauge;
 class wxPanel;

@@ -1,1 +1,80 @@
-// placeholder
+#include "gui/text_ctrl_custom.h"
+
+#include <wx/menu.h>
+
+#include "core/codec.h"
+#include "core/text_table.h"
+#include "gui/frame_main.h"
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(TextCtrlCustom, wxTextCtrl)
+    EVT_LEFT_DOWN(TextCtrlCustom::OnLeftDown)
+    EVT_CONTEXT_MENU(TextCtrlCustom::OnContextMenu)
+    EVT_MENU(ID_POPUP_ADD_SKIP_WORD, TextCtrlCustom::OnPopupAddSkipWord)
+    EVT_MENU(ID_POPUP_TOGGLE_HIDDEN, TextCtrlCustom::OnPopupToggleHidden)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    TextCtrlCustom::TextCtrlCustom(const wxSize& size, long style, bool isMain, FrameMain* owner,
+                                   wxWindow* parent, wxWindowID id, const wxString& value,
+                                   const wxString& name) {
+    Create(parent, id, value, wxDefaultPosition, size, style, wxDefaultValidator, name);
+    m_isMainText = isMain;
+    m_owner = owner;
+
+    m_popupMenu = new wxMenu(wxString(), 0);
+    if (isMain) {
+        m_popupMenu->Append(ID_POPUP_ADD_SKIP_WORD, toWx(getText(ID_POPUP_ADD_SKIP_WORD)));
+        m_popupMenu->Append(ID_POPUP_TOGGLE_HIDDEN, toWx(getText(ID_POPUP_TOGGLE_HIDDEN)));
+        m_popupMenu->AppendSeparator();
+    }
+    m_popupMenu->Append(wxID_UNDO, wxGetTranslation("&Undo"));
+    m_popupMenu->Append(wxID_REDO, wxGetTranslation("&Redo"));
+    m_popupMenu->AppendSeparator();
+    m_popupMenu->Append(wxID_CUT, wxGetTranslation("Cu&t"));
+    m_popupMenu->Append(wxID_COPY, wxGetTranslation("&Copy"));
+    m_popupMenu->Append(wxID_PASTE, wxGetTranslation("&Paste"));
+    m_popupMenu->Append(wxID_CLEAR, wxGetTranslation("&Delete"));
+    m_popupMenu->AppendSeparator();
+    m_popupMenu->Append(wxID_SELECTALL, wxGetTranslation("Select &All"));
+}
+
+TextCtrlCustom::~TextCtrlCustom() { delete m_popupMenu; }
+
+long TextCtrlCustom::characterAt(const wxPoint& point) const {
+    long position = -1;
+    const wxTextCtrlHitTestResult result = HitTest(point, &position);
+    if (result == wxTE_HT_UNKNOWN || result == wxTE_HT_BEYOND || position < 0) return -1;
+    return position;
+}
+
+void TextCtrlCustom::OnLeftDown(wxMouseEvent& event) {
+    const long position = characterAt(event.GetPosition());
+    if (position >= 0 && m_owner != nullptr) {
+        if (m_isMainText)
+            m_owner->onTextClick(position, event.ControlDown(), event.AltDown());
+        else
+            m_owner->onListClick(position);
+    }
+    event.Skip();
+}
+
+void TextCtrlCustom::OnContextMenu(wxContextMenuEvent& event) {
+    const wxPoint screen = event.GetPosition();
+    // A menu asked for from the keyboard has no mouse position: use the caret.
+    if (screen == wxDefaultPosition)
+        m_popupPosition = GetInsertionPoint();
+    else
+        m_popupPosition = characterAt(ScreenToClient(screen));
+    PopupMenu(m_popupMenu, wxDefaultPosition);
+}
+
+void TextCtrlCustom::OnPopupAddSkipWord(wxCommandEvent&) {
+    if (m_popupPosition >= 0 && m_owner != nullptr)
+        m_owner->onTextClick(m_popupPosition, true, false);
+}
+
+void TextCtrlCustom::OnPopupToggleHidden(wxCommandEvent&) {
+    if (m_popupPosition >= 0 && m_owner != nullptr)
+        m_owner->onTextClick(m_popupPosition, false, true);
+}

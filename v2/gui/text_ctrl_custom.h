@@ -1,0 +1,42 @@
+// The rich multi-line text field of the main window: the main text and the Top list.
+// Left clicks and its two context-menu commands go to the owner as character positions.
+#pragma once
+
+#include <wx/textctrl.h>
+
+class FrameMain;
+class wxMenu;
+
+enum PopupId {
+    ID_POPUP_ADD_SKIP_WORD = 11,
+    ID_POPUP_TOGGLE_HIDDEN = 12,
+};
+
+class TextCtrlCustom : public wxTextCtrl {
+  public:
+    TextCtrlCustom(const wxSize& size, long style, bool isMain, FrameMain* owner, wxWindow* parent,
+                   wxWindowID id, const wxString& value, const wxString& name);
+    ~TextCtrlCustom() override;
+
+    // The context menu, built once; and the character position under the mouse at
+    // the last request for it (-1 when none).
+    wxMenu* popupMenu() const { return m_popupMenu; }
+    long popupPosition() const { return m_popupPosition; }
+    bool isMainText() const { return m_isMainText; }
+
+    // The character under a client point, or -1 when the point is on none.
+    long characterAt(const wxPoint& point) const;
+
+    void OnLeftDown(wxMouseEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnPopupAddSkipWord(wxCommandEvent& event);
+    void OnPopupToggleHidden(wxCommandEvent& event);
+
+  private:
+    wxMenu* m_popupMenu = nullptr;
+    bool m_isMainText = false;
+    FrameMain* m_owner = nullptr;
+    long m_popupPosition = -1;
+
+    wxDECLARE_EVENT_TABLE();
+};
