@@ -21,10 +21,28 @@ void failOnAssert(const wxString& file, int line, const wxString& func, const wx
                   << func.utf8_str() << " at " << file.utf8_str() << ":" << line;
 }
 
-void failOnGtkWarning(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
+bool isToolkitDomain(const char* domain) {
+    if (domain == nullptr) return false;
+    for (const char* prefix : {"Gtk", "Gdk", "GLib", "Pango", "GdkPixbuf"})
+        if (g_str_has_prefix(domain, prefix)) return true;
+    return false;
+}
+
+// Every GLib message, structured or not, passes through the log writer.
+GLogWriterOutput failOnToolkitWarning(GLogLevelFlags level, const GLogField* fields,
+                                      gsize count, gpointer data) {
     if (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) {
-        ADD_FAILURE() << "GLib " << (domain ? domain : "") << ": " << message;
+        const char* domain = nullptr;
+        const char* message = "";
+        for (gsize i = 0; i < count; ++i) {
+            if (g_strcmp0(fields[i].key, "GLIB_DOMAIN") == 0)
+                domain = static_cast<const char*>(fields[i].value);
+            else if (g_strcmp0(fields[i].key, "MESSAGE") == 0)
+                message = static_cast<const char*>(fields[i].value);
+        }
+        if (isToolkitDomain(domain)) ADD_FAILURE() << domain << ": " << message;
     }
+    return g_log_writer_default(level, fields, count, data);
 }
 
 }  // namespace
@@ -34,6 +52,7 @@ int main(int argc, char** argv) {
     // Listing the tests needs no display.
     if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
 
+    g_log_set_writer_func(failOnToolkitWarning, nullptr, nullptr);
     wxApp::SetInstance(new TestApp);
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};
@@ -43,10 +62,6 @@ int main(int argc, char** argv) {
     }
     wxTheApp->CallOnInit();
     wxSetAssertHandler(failOnAssert);
-    for (const char* domain : {"Gtk", "Gdk", "GLib", "GLib-GObject", "Pango"})
-        g_log_set_handler(domain,
-                          static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
-                          failOnGtkWarning, nullptr);
 
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();

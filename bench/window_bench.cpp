@@ -1,0 +1,234 @@
+// Times the main window's commands on a large text: processing (F5), a click on
+// a frequent word, a click on another word, and clearing (F6).
+//
+// "handler" is the time of the call itself, "settled" adds the handling of
+// every event and repaint that follows; for the key rows only "settled" counts
+// (the key is handled after the simulator returns).
+//
+// Usage: tq2_window_bench TEXT_FILE (UTF-8) — run it on a display (xvfb-run);
+// bench/run_window_bench.sh does both.
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/codec.h"
+#include "core/settings.h"
+#include "core/string_utils.h"
+#include "core/word_tests.h"
+#include "gui/frame_main.h"
+#include "gui/text_ctrl_custom.h"
+
+namespace {
+
+class BenchApp : public wxApp {
+  public:
+    bool OnInit() override { return true; }
+};
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Handles every pending event and idle task of the toolkit (layout, paints,
+// the text view's line validation) until none is left.
+void settle() {
+    for (int quiet = 0; quiet < 3;) {
+        bool busy = false;
+        while (gtk_events_pending()) {
+            gtk_main_iteration_do(FALSE);
+            busy = true;
+        }
+        if (wxTheApp->ProcessIdle()) busy = true;
+        wxTheApp->ProcessPendingEvents();
+        if (busy) {
+            quiet = 0;
+        } else {
+            ++quiet;
+            wxMilliSleep(2);
+        }
+    }
+}
+
+struct Timing {
+    const char* name;
+    double handler;
+    double settled;
+    double target;
+};
+
+template <typename F>
+Timing measure(const char* name, double target, F&& run) {
+    const Clock::time_point start = Clock::now();
+    run();
+    const double handler = secondsSince(start);
+    settle();
+    return {name, handler, secondsSince(start), target};
+}
+
+// The first positions of the two most frequent words that processing marks
+// (long enough and not in the skip list).
+std::vector<long> frequentWordPositions(const std::string& text, const Settings& settings) {
+    std::map<std::string, std::pair<int, long>> words;
+    long i = 0;
+    const long size = static_cast<long>(text.size());
+    while (i < size) {
+        while (i < size && !isWordChar(static_cast<unsigned char>(text[i]))) ++i;
+        const long start = i;
+        while (i < size && isWordChar(static_cast<unsigned char>(text[i]))) ++i;
+        if (i == start) break;
+        std::string word = text.substr(start, i - start);
+        toLowerString(word);
+        const int length = static_cast<int>(word.size());
+        if (length < settings.m_skipNbLettersMin || length >= settings.m_skipNbLettersMax) continue;
+        if (std::find(settings.m_skipWords.begin(), settings.m_skipWords.end(), word) !=
+            settings.m_skipWords.end())
+            continue;
+        auto it = words.find(word);
+        if (it == words.end())
+            words.emplace(word, std::make_pair(1, start));
+        else
+            ++it->second.first;
+    }
+    std::vector<std::pair<int, std::pair<std::string, long>>> ranked;
+    for (const auto& w : words) ranked.push_back({w.second.first, {w.first, w.second.second}});
+    std::sort(ranked.begin(), ranked.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<long> positions;
+    for (std::size_t k = 0; k < ranked.size() && k < 2; ++k) {
+        std::printf("  click word %zu: \"%s\" (%d times, first at %ld)\n", k + 1,
+                    ranked[k].second.first.c_str(), ranked[k].first, ranked[k].second.second);
+        positions.push_back(ranked[k].second.second);
+    }
+    return positions;
+}
+
+// What processing left: how many characters of a sample are marked, and the
+// start of the Top list, to show that the timed work was done.
+void reportMarks(FrameMain* frame) {
+    const long last = frame->m_mainText->GetLastPosition();
+    long marked = 0, sampled = 0;
+    for (long pos = 0; pos < last; pos += 97, ++sampled) {
+        wxTextAttr attr;
+        if (frame->m_mainText->GetStyle(pos, attr) && attr.HasBackgroundColour() &&
+            attr.GetBackgroundColour() != *wxWHITE)
+            ++marked;
+    }
+    wxString top = frame->m_topListText->GetValue();
+    const std::size_t topLength = top.length();
+    top = top.Left(60);
+    top.Replace("\n", " | ");
+    std::printf("  marked: %ld of %ld sampled characters; Top list: %zu characters: %s\n", marked,
+                sampled, topLength, top.utf8_str().data());
+}
+
+int run(const char* path) {
+    // The commands run as if from a handler of the running main loop.
+    wxGUIEventLoop mainLoop;
+    wxEventLoopActivator activate(&mainLoop);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        return 1;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const wxString value = wxString::FromUTF8(buffer.str());
+
+    // "config.txt" is read and written in the current directory.
+    const wxString oldDir = wxGetCwd();
+    char pattern[] = "/tmp/tq2_window_bench_XXXXXX";
+    if (!mkdtemp(pattern)) return 1;
+    wxSetWorkingDirectory(pattern);
+
+    auto* frame = new FrameMain("Tallyquill 2", wxPoint(150, 50), wxSize(980, 730));
+    frame->Show();
+    settle();
+
+    std::vector<Timing> timings;
+    timings.push_back(
+        measure("load text (ChangeValue)", 0, [&] { frame->m_mainText->ChangeValue(value); }));
+    const std::string bytes = toBytes(frame->m_mainText->GetValue());
+    std::printf("text: %zu characters\n", bytes.size());
+    const std::vector<long> clicks = frequentWordPositions(bytes, frame->controlsToSettings());
+
+    wxCommandEvent none;
+    timings.push_back(measure("F5 process", 1.5, [&] { frame->OnProcess(none); }));
+    reportMarks(frame);
+    if (clicks.size() >= 1) {
+        timings.push_back(measure("click on a frequent word", 0.5,
+                                  [&] { frame->onTextClick(clicks[0], false, false); }));
+    }
+    if (clicks.size() >= 2) {
+        timings.push_back(measure("click on another word", 0.5,
+                                  [&] { frame->onTextClick(clicks[1], false, false); }));
+    }
+    timings.push_back(measure("F6 clear", 0.3, [&] { frame->OnClear(none); }));
+    timings.push_back(measure("F5 process again", 1.5, [&] { frame->OnProcess(none); }));
+    // The same through the keyboard: the key goes through the accelerator table.
+    frame->m_mainText->SetFocus();
+    settle();
+    timings.push_back(measure("F6 key", 0.3, [&] { wxUIActionSimulator().Char(WXK_F6); }));
+    std::printf("after the F6 key:\n");
+    reportMarks(frame);
+    wxWindow* focus = wxWindow::FindFocus();
+    std::printf("  focus after the F6 key: %s\n", focus == nullptr             ? "none"
+                                                  : focus == frame->m_mainText ? "main text"
+                                                                               : "another window");
+    frame->m_mainText->SetFocus();
+    settle();
+    timings.push_back(measure("F5 key", 1.5, [&] { wxUIActionSimulator().Char(WXK_F5); }));
+    std::printf("after the F5 key:\n");
+    reportMarks(frame);
+
+    std::printf("%-28s %10s %10s %8s\n", "step", "handler s", "settled s", "target");
+    for (const Timing& t : timings) {
+        if (t.target > 0)
+            std::printf("%-28s %10.3f %10.3f %8.2f%s\n", t.name, t.handler, t.settled, t.target,
+                        t.settled > t.target ? "  MISSED" : "");
+        else
+            std::printf("%-28s %10.3f %10.3f %8s\n", t.name, t.handler, t.settled, "-");
+    }
+
+    frame->Destroy();
+    settle();
+    wxSetWorkingDirectory(oldDir);
+    wxFileName::Rmdir(pattern, wxPATH_RMDIR_RECURSIVE);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s TEXT_FILE\n", argv[0]);
+        return 2;
+    }
+    wxApp::SetInstance(new BenchApp);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) {
+        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    const int result = run(argv[1]);
+    wxEntryCleanup();
+    return result;
+}
