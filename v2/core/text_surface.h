@@ -11,7 +11,8 @@
 struct Colour {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
     constexpr Colour() = default;
-    constexpr Colour(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha = 255)
+    constexpr Colour(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                     std::uint8_t alpha = 255)
         : r(red), g(green), b(blue), a(alpha) {}
     constexpr bool operator==(const Colour& o) const {
         return r == o.r && g == o.g && b == o.b && a == o.a;
@@ -23,7 +24,7 @@ struct Colour {
 constexpr Colour kNoColour{};
 
 class TextSurface {
-public:
+  public:
     virtual ~TextSurface() = default;
 
     // The field's value, one byte per character (codec.h).
@@ -46,14 +47,14 @@ public:
 
 // The progress gauge, range 0..100.
 class ProgressSink {
-public:
+  public:
     virtual ~ProgressSink() = default;
     virtual void setValue(int value) = 0;
 };
 
 // An in-memory text field: one colour per character.
 class MemorySurface : public TextSurface {
-public:
+  public:
     explicit MemorySurface(std::string text = {});
 
     std::string text() const override { return m_text; }
@@ -66,13 +67,16 @@ public:
     void setSelection(long from, long to) override;
 
     void setText(std::string text);
+    // One colour per character, for code that paints the whole text in memory.
+    std::vector<Colour>& colours() { return m_colours; }
+    const std::vector<Colour>& colours() const { return m_colours; }
     // Every call made, for tests that check the order of a pass.
     int setBackgroundCalls = 0;
     int showCalls = 0;
     int hideCalls = 0;
     long selectionFrom = -1, selectionTo = -1;
 
-private:
+  private:
     std::string m_text;
     std::vector<Colour> m_colours;
     bool m_shown = true;
@@ -81,7 +85,7 @@ private:
 
 // A gauge that records every value set.
 class RecordingProgress : public ProgressSink {
-public:
+  public:
     void setValue(int value) override { values.push_back(value); }
     std::vector<int> values;
 };

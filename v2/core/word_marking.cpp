@@ -1,1 +1,239 @@
-// placeholder
+#include "core/word_marking.h"
+
+#include <wx/log.h>
+
+#include "core/codec.h"
+#include "core/string_utils.h"
+#include "core/word_tests.h"
+
+int g_progressTicks = 0;
+int g_savedScrollPos = 0;
+
+namespace {
+
+constexpr MarkKind kMarkedKinds[] = {MarkKind::Close, MarkKind::Distant, MarkKind::Word,
+                                     MarkKind::Phrase};
+
+bool isWordByte(char c) { return isWordChar(static_cast<unsigned char>(c)); }
+
+// Calls visit(start, end) for every maximal run of word characters of text,
+// pacing the gauge with fraction(i, n) every tickStep shared ticks.
+template <typename Fraction, typename Visit>
+void forEachToken(const std::string& text, ProgressSink& gauge, int tickStep, Fraction fraction,
+                  Visit visit) {
+    const long n = static_cast<long>(text.size());
+    long tokenStart = -1;
+    for (long i = 0; i < n; ++i) {
+        if (nextProgressTick(tickStep)) gauge.setValue(gaugeValue(fraction(i, n)));
+        const bool word = isWordByte(text[static_cast<std::size_t>(i)]);
+        if (word && tokenStart < 0) tokenStart = i;
+        if (tokenStart < 0) continue;
+        if (!word) {
+            visit(tokenStart, i);
+            tokenStart = -1;
+        } else if (i == n - 1) {
+            visit(tokenStart, n);
+        }
+    }
+}
+
+Colour markedColour(Colour current) {
+    for (MarkKind kind : kMarkedKinds) {
+        if (current == baseColour(kind) || current == hiddenColour(kind))
+            return highlightedColour(kind);
+    }
+    return highlightedColour(MarkKind::None);
+}
+
+}  // namespace
+
+bool nextProgressTick(int step) {
+    const int value = g_progressTicks;
+    // Wraps instead of overflowing after 2^31 steps.
+    g_progressTicks = static_cast<int>(static_cast<unsigned>(value) + 1u);
+    return value % step == 0;
+}
+
+int gaugeValue(float fraction) { return static_cast<int>(static_cast<double>(fraction) * 100.0); }
+
+Colour baseColour(MarkKind kind) {
+    switch (kind) {
+        case MarkKind::Close:
+            return {255, 255, 140};
+        case MarkKind::Distant:
+            return {180, 255, 180};
+        case MarkKind::Word:
+            return {180, 230, 255};
+        case MarkKind::Phrase:
+            return {220, 200, 255};
+        case MarkKind::None:
+            break;
+    }
+    return kWhite;
+}
+
+Colour highlightedColour(MarkKind kind) {
+    switch (kind) {
+        case MarkKind::Close:
+            return {255, 140, 138};
+        case MarkKind::Distant:
+            return {255, 140, 139};
+        case MarkKind::Word:
+            return {255, 140, 141};
+        case MarkKind::Phrase:
+            return {255, 140, 142};
+        case MarkKind::None:
+            break;
+    }
+    return {255, 140, 140};
+}
+
+Colour hiddenColour(MarkKind kind) {
+    switch (kind) {
+        case MarkKind::Close:
+            return {235, 235, 233};
+        case MarkKind::Distant:
+            return {235, 235, 234};
+        case MarkKind::Word:
+            return {235, 235, 235};
+        case MarkKind::Phrase:
+            return {235, 235, 236};
+        case MarkKind::None:
+            break;
+    }
+    return kNoColour;
+}
+
+void markWord(const std::string& word, const Settings& settings, TextSurface& mainText,
+              const std::string& lowerText, bool undo, ProgressSink& gauge, float gaugeStart,
+              float gaugeSpan) {
+#ifndef NDEBUG
+    wxLogDebug("Mark word '%s' undo=%d text.len=%d...", toWx(word), undo ? 1 : 0,
+               static_cast<int>(lowerText.size()));
+#endif
+    std::string token;
+    auto restyle = [&](long tokenStart, long end) {
+        token.assign(lowerText, static_cast<std::size_t>(tokenStart),
+                     static_cast<std::size_t>(end - tokenStart));
+        if (!isSimilar(word, token, settings)) return;
+        const long start = wordStart(lowerText, static_cast<int>(end - 1));
+        const Colour current = mainText.background(start + 1);
+        Colour next = kWhite;
+        if (!undo) {
+            next = markedColour(current);
+        } else {
+            for (MarkKind kind : kMarkedKinds) {
+                if (current != highlightedColour(kind)) continue;
+                const bool hidden = findInList(token, settings.m_hiddenList, settings) != -1;
+                next = hidden ? hiddenColour(kind) : baseColour(kind);
+                break;
+            }
+        }
+        mainText.setBackground(start, end, next);
+    };
+    const auto fraction = [&](long i, long n) {
+        return static_cast<float>(gaugeStart + static_cast<double>(gaugeSpan) * i / n);
+    };
+    forEachToken(lowerText, gauge, 10000, fraction, restyle);
+    gauge.setValue(0);
+}
+
+void applyHiddenRepetitions(const std::string& lowerText, ProgressSink& gauge,
+                            TextSurface& mainText, const Settings& settings) {
+#ifndef NDEBUG
+    wxLogDebug("Process hidden with list '%s' ...", toWx(joinList(settings.m_hiddenList, " ")));
+#endif
+    std::string token;
+    auto regrey = [&](long start, long end) {
+        const Colour current = mainText.background(start + 1);
+        if (current == kWhite) return;
+        token.assign(lowerText, static_cast<std::size_t>(start),
+                     static_cast<std::size_t>(end - start));
+        const bool hidden = findInList(token, settings.m_hiddenList, settings) != -1;
+        for (MarkKind kind : kMarkedKinds) {
+            const Colour from = hidden ? baseColour(kind) : hiddenColour(kind);
+            if (current != from) continue;
+            mainText.setBackground(start, end, hidden ? hiddenColour(kind) : baseColour(kind));
+            break;
+        }
+    };
+    const auto fraction = [](long i, long n) { return static_cast<float>(i * 0.1 / n + 0.9); };
+    forEachToken(lowerText, gauge, 2000, fraction, regrey);
+}
+
+void highlightWord(std::string& highlightedWord, TextSurface& mainText, TextSurface& topList,
+                   bool fromMainText, std::string word, const Settings& settings,
+                   ProgressSink& gauge) {
+    std::string lowerText = mainText.text();
+    toLowerString(lowerText);
+
+    g_savedScrollPos = mainText.scrollPos();
+    mainText.show(false);
+    if (!highlightedWord.empty()) {
+        markWord(highlightedWord, settings, mainText, lowerText, true, gauge, 0.0f, 0.5f);
+        highlightedWord.clear();
+    }
+    markWord(word, settings, mainText, lowerText, false, gauge, 0.5f, 0.5f);
+    highlightedWord = word;
+    mainText.flush();
+    mainText.setScrollPos(g_savedScrollPos);
+    mainText.show(true);
+
+    if (!topList.isShown()) return;
+    if (!fromMainText) {
+        g_savedScrollPos = topList.scrollPos();
+        topList.show(false);
+    }
+    const std::string listText = topList.text();
+    topList.setBackground(0, static_cast<long>(listText.size()), kTopListBackground);
+    std::string token;
+    bool selected = false;
+    for (std::size_t p = 0; p < listText.size(); ++p) {
+        const unsigned char c = static_cast<unsigned char>(listText[p]);
+        if (c == ' ') continue;
+        if (c == '\n') {
+            if (isSimilar(token, word, settings)) {
+                const long end = static_cast<long>(p);
+                topList.setBackground(wordStart(listText, static_cast<int>(p) - 1), end,
+                                      kTopListMatch);
+                if (fromMainText && !selected) {
+                    topList.setSelection(end, end);
+                    selected = true;
+                }
+            }
+            token.clear();
+        } else if (isWordChar(c) && (c < '0' || c > '9')) {
+            token += static_cast<char>(c);
+        }
+    }
+    topList.flush();
+    if (!fromMainText) {
+        topList.setScrollPos(g_savedScrollPos);
+        topList.show(true);
+    }
+}
+
+void toggleHiddenWord(ProgressSink& gauge, TextSurface& mainText, std::string word,
+                      Settings& settings) {
+    std::string lowerText = mainText.text();
+    toLowerString(lowerText);
+
+    const int found = findInList(word, settings.m_hiddenList, settings);
+    if (found == -1)
+        settings.m_hiddenList.push_back(word);
+    else
+        settings.m_hiddenList.erase(settings.m_hiddenList.begin() + found);
+
+    g_savedScrollPos = mainText.scrollPos();
+    mainText.show(false);
+    applyHiddenRepetitions(lowerText, gauge, mainText, settings);
+    mainText.flush();
+    mainText.setScrollPos(g_savedScrollPos);
+    mainText.show(true);
+    gauge.setValue(0);
+}
+
+void addSkipWord(std::string word, Settings& settings) {
+    if (findInList(word, settings.m_skipWords, settings) == -1)
+        settings.m_skipWords.push_back(std::move(word));
+}

@@ -21,6 +21,14 @@ extern int g_progressTicks;
 // Vertical scroll position of a text field during a restyling pass.
 extern int g_savedScrollPos;
 
+// Reads g_progressTicks and advances it; true when the value read is a multiple of step.
+bool nextProgressTick(int step);
+// A gauge value from a fraction of its range: the fraction, held as a float,
+// times 100, truncated toward zero.
+int gaugeValue(float fraction);
+
+// markWord and applyHiddenRepetitions may leave their writes held on the surface
+// (TextSurface::flush); the other operations flush before showing a control again.
 void markWord(const std::string& word, const Settings& settings, TextSurface& mainText,
               const std::string& lowerText, bool undo, ProgressSink& gauge, float gaugeStart,
               float gaugeSpan);

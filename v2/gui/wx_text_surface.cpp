@@ -1,1 +1,155 @@
-// placeholder
+#include "gui/wx_text_surface.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/gauge.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "core/codec.h"
+
+namespace {
+
+// The only place where colours cross between the program and the toolkit.
+wxColour toWxColour(Colour c) { return wxColour(c.r, c.g, c.b, c.a); }
+
+Colour fromWxColour(const wxColour& c) {
+    if (!c.IsOk()) return kNoColour;
+    return Colour(c.Red(), c.Green(), c.Blue(), c.Alpha());
+}
+
+struct Run {
+    long start;
+    long end;
+    Colour colour;
+};
+
+}  // namespace
+
+WxTextSurface::WxTextSurface(wxTextCtrl* control, FlushOrder order)
+    : m_control(control), m_order(order) {}
+
+WxTextSurface::~WxTextSurface() { flush(); }
+
+std::string WxTextSurface::text() const {
+    m_length = -1;
+    return toBytes(m_control->GetValue());
+}
+
+long WxTextSurface::length() const {
+    if (m_length < 0) m_length = m_control->GetLastPosition();
+    return m_length;
+}
+
+Colour WxTextSurface::background(long pos) const {
+    if (pos < 0 || pos >= length()) return kNoColour;
+    auto it = m_held.upper_bound(pos);
+    if (it != m_held.begin()) {
+        --it;
+        if (pos < it->second.end) return it->second.colour;
+    }
+    wxTextAttr attr;
+    if (!m_control->GetStyle(pos, attr) || !attr.HasBackgroundColour()) return kNoColour;
+    return fromWxColour(attr.GetBackgroundColour());
+}
+
+void WxTextSurface::setBackground(long start, long end, Colour colour) {
+    start = std::max(start, 0L);
+    end = std::min(end, length());
+    if (start >= end) return;
+
+    auto it = m_held.lower_bound(start);
+    if (it != m_held.begin()) {
+        auto before = std::prev(it);
+        if (before->second.end > start) {
+            if (before->second.end > end) m_held.emplace(end, before->second);
+            before->second.end = start;
+        }
+    }
+    while (it != m_held.end() && it->first < end) {
+        if (it->second.end > end) m_held.emplace(end, it->second);
+        it = m_held.erase(it);
+    }
+    m_held[start] = HeldRun{end, colour};
+}
+
+void WxTextSurface::applyStyle(long start, long end, Colour colour) {
+    if (start >= end) return;
+    wxTextAttr attr;
+    attr.SetBackgroundColour(toWxColour(colour));
+    m_control->SetStyle(start, end, attr);
+    ++m_styleCalls;
+}
+
+void WxTextSurface::flush() {
+    // The text may have changed since the writes were held.
+    m_length = -1;
+    if (m_held.empty()) return;
+    // Adjacent runs of one colour become one.
+    std::vector<Run> runs;
+    runs.reserve(m_held.size());
+    for (const auto& [start, held] : m_held) {
+        if (!runs.empty() && runs.back().end == start && runs.back().colour == held.colour)
+            runs.back().end = held.end;
+        else
+            runs.push_back({start, held.end, held.colour});
+    }
+    m_held.clear();
+    const long size = length();
+
+    std::size_t blockEnd = runs.size();
+    while (blockEnd > 0) {
+        std::size_t blockStart = blockEnd - 1;
+        if (m_order == FlushOrder::CommonColourFirst) {
+            while (blockStart > 0 && runs[blockStart - 1].end == runs[blockStart].start)
+                --blockStart;
+        }
+        Colour common = runs[blockEnd - 1].colour;
+        if (blockEnd - blockStart > 1) {
+            std::map<std::uint32_t, long> frequency;
+            long best = 0;
+            for (std::size_t r = blockStart; r < blockEnd; ++r) {
+                const Colour c = runs[r].colour;
+                const std::uint32_t key = (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) |
+                                          (std::uint32_t{c.b} << 8) | c.a;
+                if (++frequency[key] > best) {
+                    best = frequency[key];
+                    common = c;
+                }
+            }
+            applyStyle(runs[blockStart].start, std::min(runs[blockEnd - 1].end, size), common);
+        }
+        for (std::size_t r = blockEnd; r-- > blockStart;) {
+            const Run& run = runs[r];
+            if (blockEnd - blockStart > 1 && run.colour == common) continue;
+            applyStyle(run.start, std::min(run.end, size), run.colour);
+        }
+        blockEnd = blockStart;
+    }
+    m_length = -1;
+}
+
+bool WxTextSurface::isShown() const { return m_control->IsShown(); }
+
+void WxTextSurface::show(bool shown) { m_control->Show(shown); }
+
+int WxTextSurface::scrollPos() const { return m_control->GetScrollPos(wxVERTICAL); }
+
+void WxTextSurface::setScrollPos(int pos) { m_control->SetScrollPos(wxVERTICAL, pos, true); }
+
+void WxTextSurface::setSelection(long from, long to) { m_control->SetSelection(from, to); }
+
+void WxGaugeProgress::setValue(int value) {
+    if (m_gauge == nullptr) return;
+    value = std::clamp(value, 0, m_gauge->GetRange());
+    if (m_gauge->GetValue() == value) return;
+    m_gauge->SetValue(value);
+    if (wxTheApp == nullptr) return;
+    // A pass runs inside one handler: let the toolkit lay out and repaint, but
+    // hold user input (mouse, keys) until the handler returns. wxWindow::Update
+    // must not be used here: on GTK 3 it paints the bar with its old length.
+    wxEventLoopGuarantor loop;
+    wxEventLoopBase::GetActive()->YieldFor(wxEVT_CATEGORY_UI);
+}

@@ -13,8 +13,19 @@ class wxGauge;
 class wxTextCtrl;
 
 class WxTextSurface : public TextSurface {
-public:
-    explicit WxTextSurface(wxTextCtrl* control);
+  public:
+    // How flush() hands a block of adjacent held runs to the control.
+    enum class FlushOrder {
+        // Every run, last run first.
+        EveryRun,
+        // The block's most frequent colour over the whole block in one call,
+        // then the other runs, last run first.
+        CommonColourFirst,
+    };
+
+    // EveryRun measured faster when restyling an analysed text (bench/analysis_bench.cpp).
+    explicit WxTextSurface(wxTextCtrl* control, FlushOrder order = FlushOrder::EveryRun);
+    // Applies what is still held.
     ~WxTextSurface() override;
 
     std::string text() const override;
@@ -27,15 +38,32 @@ public:
     void setScrollPos(int pos) override;
     void setSelection(long from, long to) override;
 
-private:
+    // SetStyle calls made by flush() so far.
+    long styleCalls() const { return m_styleCalls; }
+
+  private:
+    struct HeldRun {
+        long end;
+        Colour colour;
+    };
+
+    long length() const;
+    void applyStyle(long start, long end, Colour colour);
+
     wxTextCtrl* m_control;
+    FlushOrder m_order;
+    // Held writes as disjoint runs, by start; later writes replace earlier ones.
+    std::map<long, HeldRun> m_held;
+    long m_styleCalls = 0;
+    // The text's length, read once per pass: text() and flush() forget it.
+    mutable long m_length = -1;
 };
 
 class WxGaugeProgress : public ProgressSink {
-public:
+  public:
     explicit WxGaugeProgress(wxGauge* gauge) : m_gauge(gauge) {}
     void setValue(int value) override;
 
-private:
+  private:
     wxGauge* m_gauge;
 };

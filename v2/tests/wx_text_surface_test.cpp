@@ -1,1 +1,186 @@
+// The style surface over a real wxTextCtrl: colours read back with GetStyle.
+#include "gui/wx_text_surface.h"
+
 #include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/gauge.h>
+#include <wx/textctrl.h>
+
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/codec.h"
+#include "core/repetition_analysis.h"
+#include "core/settings.h"
+#include "core/word_marking.h"
+#include "gui_test_support.h"
+
+inline void PrintTo(const Colour& c, std::ostream* os) {
+    *os << "(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << "," << int{c.a} << ")";
+}
+
+namespace {
+
+constexpr Colour kClose{255, 255, 140}, kDistant{180, 255, 180}, kPlainHigh{255, 140, 140},
+    kCloseHigh{255, 140, 138};
+
+class WxTextSurfaceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "surface", wxPoint(20, 20), wxSize(500, 400));
+        m_text = new wxTextCtrl(m_frame, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                wxSize(480, 360), wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2);
+        m_frame->Show();
+        pumpEvents(100);
+    }
+    void TearDown() override {
+        m_frame->Destroy();
+        pumpEvents(20);
+    }
+
+    // The background the control itself reports, kNoColour when it has none.
+    Colour controlBackground(long pos) const {
+        wxTextAttr attr;
+        if (!m_text->GetStyle(pos, attr) || !attr.HasBackgroundColour()) return kNoColour;
+        const wxColour c = attr.GetBackgroundColour();
+        return Colour(c.Red(), c.Green(), c.Blue(), c.Alpha());
+    }
+
+    wxFrame* m_frame = nullptr;
+    wxTextCtrl* m_text = nullptr;
+};
+
+TEST_F(WxTextSurfaceTest, ReadsNoColourWhereNoneIsSetAndOutsideTheText) {
+    m_text->ChangeValue("un mot");
+    WxTextSurface surface(m_text);
+    EXPECT_EQ(surface.text(), "un mot");
+    for (long pos : {-1L, 0L, 3L, 5L, 6L, 7L, 100L})
+        EXPECT_EQ(surface.background(pos), kNoColour) << pos;
+    // Writes past either end are cut to the text.
+    surface.setBackground(-5, 2, kClose);
+    surface.setBackground(4, 50, kDistant);
+    EXPECT_EQ(surface.background(6), kNoColour);
+    surface.flush();
+    EXPECT_EQ(controlBackground(0), kClose);
+    EXPECT_EQ(controlBackground(2), kNoColour);
+    EXPECT_EQ(controlBackground(5), kDistant);
+    EXPECT_EQ(surface.background(6), kNoColour);
+}
+
+TEST_F(WxTextSurfaceTest, TextIsOneBytePerCharacter) {
+    m_text->ChangeValue(wxString::FromUTF8("été 漢字 😀 fin"));
+    WxTextSurface surface(m_text);
+    const std::string bytes = surface.text();
+    EXPECT_EQ(static_cast<long>(bytes.size()), m_text->GetLastPosition());
+    // "fin" is styled where the control has it, whatever came before.
+    const long fin = static_cast<long>(bytes.find("fin"));
+    surface.setBackground(fin, fin + 3, kClose);
+    surface.flush();
+    EXPECT_EQ(m_text->GetRange(fin, fin + 3), "fin");
+    EXPECT_EQ(controlBackground(fin), kClose);
+    EXPECT_EQ(controlBackground(fin - 1), kNoColour);
+}
+
+TEST_F(WxTextSurfaceTest, HeldWritesAreSeenBeforeTheyReachTheControl) {
+    m_text->ChangeValue("abcdefghij");
+    WxTextSurface surface(m_text);
+    surface.setBackground(0, 10, kWhite);
+    surface.flush();
+    surface.setBackground(2, 8, kClose);
+    surface.setBackground(4, 6, kDistant);
+    const Colour expected[] = {kWhite,   kWhite, kClose, kClose, kDistant,
+                               kDistant, kClose, kClose, kWhite, kWhite};
+    for (long i = 0; i < 10; ++i) {
+        EXPECT_EQ(surface.background(i), expected[i]) << i;
+        EXPECT_EQ(controlBackground(i), kWhite) << i;
+    }
+    surface.flush();
+    for (long i = 0; i < 10; ++i) EXPECT_EQ(controlBackground(i), expected[i]) << i;
+}
+
+// Overlapping writes in random order: whatever order flush() applies them in,
+// the control ends as if each write had been applied when it was made.
+TEST_F(WxTextSurfaceTest, FlushGivesTheStylesOfTheCallOrder) {
+    const std::string text = "Le chat dort sur le mur, et le chien dort aussi.\nFin";
+    const long n = static_cast<long>(text.size());
+    const Colour palette[] = {kWhite, kClose, kDistant, kPlainHigh, kCloseHigh};
+    std::mt19937 rng(5);
+    for (auto order :
+         {WxTextSurface::FlushOrder::CommonColourFirst, WxTextSurface::FlushOrder::EveryRun}) {
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(round);
+            m_text->ChangeValue(text);
+            MemorySurface expected(text);
+            WxTextSurface surface(m_text, order);
+            for (int w = 0; w < 25; ++w) {
+                const long start = std::uniform_int_distribution<long>(-3, n)(rng);
+                const long end = start + std::uniform_int_distribution<long>(0, 20)(rng);
+                const Colour c = palette[std::uniform_int_distribution<int>(0, 4)(rng)];
+                surface.setBackground(start, end, c);
+                expected.setBackground(start, end, c);
+                // Every few writes, some reach the control before the next ones are held.
+                if (w % 9 == 8) surface.flush();
+            }
+            surface.flush();
+            for (long i = 0; i < n; ++i) {
+                ASSERT_EQ(controlBackground(i), expected.background(i)) << "at " << i;
+                ASSERT_EQ(surface.background(i), expected.background(i)) << "at " << i;
+            }
+        }
+    }
+}
+
+TEST_F(WxTextSurfaceTest, AnalysisAndClicksOnTheControl) {
+    Settings settings;
+    defaultSettings(settings);
+    clampSettings(settings);
+    const std::string text = "Porte porte et la maison.\n" + std::string(200, ' ') + "maison";
+    m_text->ChangeValue(toWx(text));
+    m_text->SetScrollPos(wxVERTICAL, 0);
+    wxGauge* gauge = new wxGauge(m_frame, wxID_ANY, 100);
+    WxGaugeProgress progress(gauge);
+    std::string highlighted = "old";
+    std::string output;
+    {
+        WxTextSurface surface(m_text);
+        processText(settings, progress, highlighted, surface, output);
+    }
+    EXPECT_TRUE(m_text->IsShown());
+    EXPECT_EQ(highlighted, "");
+    EXPECT_EQ(output, "  2 : maison\n  2 : porte\n");
+    EXPECT_EQ(gauge->GetValue(), 0);
+    struct Span {
+        long from, to;
+        Colour colour;
+    };
+    const Span marked[] = {
+        {0, 5, kClose}, {5, 6, kWhite}, {6, 11, kClose}, {11, 226, kWhite}, {226, 232, kWhite}};
+    for (const Span& s : marked)
+        for (long i = s.from; i < s.to; ++i) ASSERT_EQ(controlBackground(i), s.colour) << i;
+
+    // Clicking "porte" twice: the second click unmarks, then marks again through held writes.
+    wxTextCtrl* list = new wxTextCtrl(m_frame, wxID_ANY, toWx(output), wxDefaultPosition,
+                                      wxDefaultSize, wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2);
+    for (int click = 0; click < 2; ++click) {
+        WxTextSurface main(m_text), top(list);
+        highlightWord(highlighted, main, top, true, "porte", settings, progress);
+    }
+    EXPECT_EQ(controlBackground(0), kCloseHigh);
+    EXPECT_EQ(controlBackground(10), kCloseHigh);
+    EXPECT_EQ(controlBackground(12), kWhite);
+    EXPECT_TRUE(m_text->IsShown());
+    // The list line "  2 : porte" (from 13) is coloured on its word.
+    wxTextAttr attr;
+    ASSERT_TRUE(list->GetStyle(19, attr));
+    EXPECT_EQ(attr.GetBackgroundColour(), wxColour(255, 140, 140));
+    ASSERT_TRUE(list->GetStyle(8, attr));
+    EXPECT_EQ(attr.GetBackgroundColour(), wxColour(246, 253, 255));
+    long from = 0, to = 0;
+    list->GetSelection(&from, &to);
+    EXPECT_EQ(from, 24);
+    EXPECT_EQ(to, 24);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// Times the analysis on a large text: alone on an in-memory surface, and with
+// the styling of a hidden rich text control. Run under a display (xvfb-run).
+//
+//   tq2_analysis_bench [text-file.txt]
+//
+// The file is read as UTF-8. A generated adversarial text is timed as well:
+// 200,000 distinct words of 8 to 12 letters that all begin with the same two
+// letters.
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/codec.h"
+#include "core/repetition_analysis.h"
+#include "core/repetition_analysis_detail.h"
+#include "core/settings.h"
+#include "core/word_marking.h"
+#include "gui/wx_text_surface.h"
+
+namespace {
+
+class BenchApp : public wxApp {
+  public:
+    bool OnInit() override { return true; }
+};
+
+class NullProgress : public ProgressSink {
+  public:
+    void setValue(int) override {}
+};
+
+double seconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Best of `runs`.
+double best(int runs, const std::function<void()>& work) {
+    double result = 1e30;
+    for (int i = 0; i < runs; ++i) result = std::min(result, seconds(work));
+    return result;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+std::string adversarialText() {
+    std::mt19937 rng(12345);
+    std::uniform_int_distribution<int> length(8, 12), letter('a', 'z');
+    std::unordered_set<std::string> seen;
+    std::string text;
+    while (seen.size() < 200000) {
+        std::string w = "pr";
+        const int n = length(rng);
+        while (static_cast<int>(w.size()) < n) w += static_cast<char>(letter(rng));
+        if (!seen.insert(w).second) continue;
+        text += w;
+        text += seen.size() % 12 == 0 ? '\n' : ' ';
+    }
+    return text;
+}
+
+void benchText(const char* name, const std::string& bytes, wxFrame* frame, bool direct) {
+    Settings settings;
+    defaultSettings(settings);
+    clampSettings(settings);
+    NullProgress gauge;
+    std::string highlighted, output;
+
+    std::printf("== %s: %zu characters\n", name, bytes.size());
+    MemorySurface memory(bytes);
+    const double alone =
+        best(3, [&] { processText(settings, gauge, highlighted, memory, output); });
+    std::printf("analysis alone (in memory):            %8.3f s\n", alone);
+    long lines = std::count(output.begin(), output.end(), '\n');
+    std::printf("  Top list: %ld lines\n", lines);
+    if (direct) {
+        const double literal = best(1, [&] {
+            analysis_detail::processText(settings, gauge, highlighted, memory, output,
+                                         analysis_detail::Method::Direct);
+        });
+        std::printf("analysis alone, direct walks:          %8.3f s\n", literal);
+    }
+
+    const wxString value = toWx(bytes);
+    for (auto order :
+         {WxTextSurface::FlushOrder::CommonColourFirst, WxTextSurface::FlushOrder::EveryRun}) {
+        const char* orderName = order == WxTextSurface::FlushOrder::EveryRun
+                                    ? "every run, last first"
+                                    : "white over all, then other runs";
+        long calls = 0;
+        auto pass = [&](wxTextCtrl* control) {
+            WxTextSurface surface(control, order);
+            processText(settings, gauge, highlighted, surface, output);
+            calls = surface.styleCalls();
+        };
+        // Medians: passes on fresh controls, and passes again on styled ones.
+        std::vector<double> first, again;
+        for (int run = 0; run < 5; ++run) {
+            auto* control =
+                new wxTextCtrl(frame, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(600, 400),
+                               wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2);
+            control->Hide();
+            control->ChangeValue(value);
+            first.push_back(seconds([&] { pass(control); }));
+            for (int restyle = 0; restyle < 2; ++restyle)
+                again.push_back(seconds([&] { pass(control); }));
+            control->Destroy();
+        }
+        std::printf("with styling (%s):\n", orderName);
+        std::printf("  unstyled control %8.3f s, restyled %8.3f s (medians), %ld SetStyle calls\n",
+                    median(first), median(again), calls);
+    }
+
+    // A click on a frequent word of the styled text.
+    auto* control = new wxTextCtrl(frame, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                   wxSize(600, 400), wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2);
+    auto* list = new wxTextCtrl(frame, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(200, 400),
+                                wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2);
+    control->Hide();
+    control->ChangeValue(value);
+    {
+        WxTextSurface surface(control);
+        processText(settings, gauge, highlighted, surface, output);
+    }
+    list->ChangeValue(toWx(output));
+    const std::size_t wordFrom = output.find(" : ") + 3;
+    const std::string word = output.substr(wordFrom, output.find('\n') - wordFrom);
+    const double click = seconds([&] {
+        WxTextSurface main(control), top(list);
+        highlightWord(highlighted, main, top, true, word, settings, gauge);
+        highlightWord(highlighted, main, top, true, word, settings, gauge);
+    });
+    std::printf("two clicks on \"%s\" (unmark, mark):    %8.3f s\n", toWx(word).utf8_str().data(),
+                click);
+    Settings hiding = settings;
+    const double toggle = seconds([&] {
+        WxTextSurface main(control);
+        toggleHiddenWord(gauge, main, word, hiding);
+    });
+    std::printf("ALT+click on \"%s\" (hide):              %8.3f s\n", toWx(word).utf8_str().data(),
+                toggle);
+    control->Destroy();
+    list->Destroy();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    wxApp::SetInstance(new BenchApp);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) {
+        std::fprintf(stderr, "cannot start the toolkit (no display? run under xvfb-run)\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    wxLog::EnableLogging(false);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
+
+    if (argc > 1) {
+        std::ifstream in(argv[1], std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "cannot read %s\n", argv[1]);
+            return 1;
+        }
+        std::stringstream content;
+        content << in.rdbuf();
+        const std::string utf8 = content.str();
+        benchText(argv[1], toBytes(wxString::FromUTF8(utf8.data(), utf8.size())), frame, true);
+    }
+    benchText("adversarial text", adversarialText(), frame, false);
+
+    frame->Destroy();
+    wxEntryCleanup();
+    return 0;
+}
