@@ -4,6 +4,7 @@
 #include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/textctrl.h>
+#include <wx/window.h>
 
 #include <algorithm>
 #include <vector>
@@ -133,7 +134,14 @@ void WxTextSurface::flush() {
 
 bool WxTextSurface::isShown() const { return m_control->IsShown(); }
 
-void WxTextSurface::show(bool shown) { m_control->Show(shown); }
+void WxTextSurface::show(bool shown) {
+    if (!shown) m_hadFocus = m_hadFocus || wxWindow::FindFocus() == m_control;
+    m_control->Show(shown);
+    if (shown && m_hadFocus) {
+        m_control->SetFocus();
+        m_hadFocus = false;
+    }
+}
 
 int WxTextSurface::scrollPos() const { return m_control->GetScrollPos(wxVERTICAL); }
 

@@ -57,6 +57,9 @@ class WxTextSurface : public TextSurface {
     long m_styleCalls = 0;
     // The text's length, read once per pass: text() and flush() forget it.
     mutable long m_length = -1;
+    // Hiding the focused control leaves the window without focus (and its
+    // accelerators dead) until the user clicks: show(true) gives it back.
+    bool m_hadFocus = false;
 };
 
 class WxGaugeProgress : public ProgressSink {

@@ -228,6 +228,20 @@ TEST_F(CommandsTest, F6RemovesEveryMarkButKeepsTheHighlightedWord) {
     expectAll("jardin", wx(highlightedColour(MarkKind::None)), 6);
 }
 
+TEST_F(CommandsTest, TheMainTextKeepsTheFocusSoTheNextKeyStillActs) {
+    process();
+    EXPECT_EQ(wxWindow::FindFocus(), main());
+    clickCharacter(main(), positionOf(main(), "maison") + 1);
+    EXPECT_EQ(wxWindow::FindFocus(), main());
+
+    // F6 straight away, without giving the focus back by hand.
+    wxUIActionSimulator sim;
+    sim.Char(WXK_F6);
+    pumpEvents(200);
+    expectAll("jardin", *wxWHITE, 6);
+    EXPECT_EQ(wxWindow::FindFocus(), main());
+}
+
 TEST_F(CommandsTest, F7ShowsTheWordAndLetterCounts) {
     struct Case {
         const char* text;
