@@ -22,6 +22,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "core/codec.h"
 #include "core/repetition_analysis.h"
 #include "core/repetition_analysis_detail.h"
@@ -30,11 +31,6 @@
 #include "gui/wx_text_surface.h"
 
 namespace {
-
-class BenchApp : public wxApp {
-  public:
-    bool OnInit() override { return true; }
-};
 
 class NullProgress : public ProgressSink {
   public:
@@ -162,31 +158,18 @@ void benchText(const char* name, const std::string& bytes, wxFrame* frame, bool 
 }  // namespace
 
 int main(int argc, char** argv) {
-    wxApp::SetInstance(new BenchApp);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) {
-        std::fprintf(stderr, "cannot start the toolkit (no display? run under xvfb-run)\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
+    ToolkitSession toolkit(argv[0]);
+    if (!toolkit.started()) return 1;
     wxLog::EnableLogging(false);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
 
     if (argc > 1) {
-        std::ifstream in(argv[1], std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "cannot read %s\n", argv[1]);
-            return 1;
-        }
-        std::stringstream content;
-        content << in.rdbuf();
-        const std::string utf8 = content.str();
-        benchText(argv[1], toBytes(wxString::FromUTF8(utf8.data(), utf8.size())), frame, true);
+        wxString content;
+        if (!readUtf8File(argv[1], content)) return 1;
+        benchText(argv[1], toBytes(content), frame, true);
     }
     benchText("adversarial text", adversarialText(), frame, false);
 
     frame->Destroy();
-    wxEntryCleanup();
     return 0;
 }

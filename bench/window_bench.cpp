@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "core/codec.h"
 #include "core/settings.h"
 #include "core/string_utils.h"
@@ -34,11 +35,6 @@
 #include "gui/text_ctrl_custom.h"
 
 namespace {
-
-class BenchApp : public wxApp {
-  public:
-    bool OnInit() override { return true; }
-};
 
 using Clock = std::chrono::steady_clock;
 
@@ -142,14 +138,8 @@ int run(const char* path) {
     // The commands run as if from a handler of the running main loop.
     wxGUIEventLoop mainLoop;
     wxEventLoopActivator activate(&mainLoop);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "cannot read %s\n", path);
-        return 1;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const wxString value = wxString::FromUTF8(buffer.str());
+    wxString value;
+    if (!readUtf8File(path, value)) return 1;
 
     // "config.txt" is read and written in the current directory.
     const wxString oldDir = wxGetCwd();
@@ -220,15 +210,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s TEXT_FILE\n", argv[0]);
         return 2;
     }
-    wxApp::SetInstance(new BenchApp);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) {
-        std::fprintf(stderr, "cannot start the toolkit (no display?)\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
-    const int result = run(argv[1]);
-    wxEntryCleanup();
-    return result;
+    ToolkitSession toolkit(argv[0]);
+    if (!toolkit.started()) return 1;
+    return run(argv[1]);
 }

@@ -30,7 +30,8 @@ wxUniChar decodeByte(unsigned char b) {
 std::string toBytes(const wxString& s) {
     std::string out;
     out.reserve(s.length());
-    for (wxString::const_iterator it = s.begin(); it != s.end(); ++it) out.push_back(static_cast<char>(encodeChar(*it)));
+    for (wxString::const_iterator it = s.begin(); it != s.end(); ++it)
+        out.push_back(static_cast<char>(encodeChar(*it)));
     return out;
 }
 

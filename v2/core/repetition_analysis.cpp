@@ -538,12 +538,8 @@ void processText(const Settings& settings, ProgressSink& gauge, std::string& hig
     else
         topListDirect(wordMap, settings, output);
     gauge.setValue(0);
-#ifndef NDEBUG
     const float elapsed = static_cast<float>(std::clock()) / CLOCKS_PER_SEC - startTime;
     wxLogDebug("process time %f", elapsed);
-#else
-    (void)startTime;
-#endif
 }
 
 }  // namespace analysis_detail

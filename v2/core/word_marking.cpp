@@ -107,10 +107,8 @@ Colour hiddenColour(MarkKind kind) {
 void markWord(const std::string& word, const Settings& settings, TextSurface& mainText,
               const std::string& lowerText, bool undo, ProgressSink& gauge, float gaugeStart,
               float gaugeSpan) {
-#ifndef NDEBUG
     wxLogDebug("Mark word '%s' undo=%d text.len=%d...", toWx(word), undo ? 1 : 0,
                static_cast<int>(lowerText.size()));
-#endif
     std::string token;
     auto restyle = [&](long tokenStart, long end) {
         token.assign(lowerText, static_cast<std::size_t>(tokenStart),
@@ -140,9 +138,7 @@ void markWord(const std::string& word, const Settings& settings, TextSurface& ma
 
 void applyHiddenRepetitions(const std::string& lowerText, ProgressSink& gauge,
                             TextSurface& mainText, const Settings& settings) {
-#ifndef NDEBUG
     wxLogDebug("Process hidden with list '%s' ...", toWx(joinList(settings.m_hiddenList, " ")));
-#endif
     std::string token;
     auto regrey = [&](long start, long end) {
         const Colour current = mainText.background(start + 1);

@@ -7,7 +7,8 @@
 bool isSimilar(const std::string& a, const std::string& b, const Settings& settings) {
     if (settings.m_sameActive == 0) return a == b;
     const std::size_t shorter = a.size() < b.size() ? a.size() : b.size();
-    const std::int64_t longer = static_cast<std::int64_t>(a.size() < b.size() ? b.size() : a.size());
+    const std::int64_t longer =
+        static_cast<std::int64_t>(a.size() < b.size() ? b.size() : a.size());
     std::size_t i = 0;
     while (i < shorter && a[i] == b[i]) ++i;
     const std::int64_t common = static_cast<std::int64_t>(i);

@@ -108,7 +108,6 @@ void keepCheckMarkVisible(wxCheckBox* box) {
 
 }  // namespace
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(FrameMain, wxFrame)
     EVT_MENU(ID_QUIT, FrameMain::OnQuit)
     EVT_MENU(ID_ABOUT, FrameMain::OnAbout)
@@ -132,9 +131,8 @@ wxBEGIN_EVENT_TABLE(FrameMain, wxFrame)
     EVT_BUTTON(50, FrameMain::OnPhrasesHelp)
     EVT_BUTTON(58, FrameMain::OnHiddenHelp)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSize& size) {
+FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSize& size) {
     Create(nullptr, wxID_ANY, title, position, size, wxDEFAULT_FRAME_STYLE, wxFrameNameStr);
     SetIcon(loadIcon("ICON_A_APP", 16));
     SetMinSize(kMinimumSize);

@@ -38,7 +38,7 @@ enum ControlId {
 extern const wxColour kWindowBackground;
 
 class FrameMain : public wxFrame {
-public:
+  public:
     FrameMain(const wxString& title, const wxPoint& position, const wxSize& size);
     ~FrameMain() override;
 
@@ -123,7 +123,7 @@ public:
     void OnWordsCheck(wxCommandEvent& event);
     void OnPhrasesCheck(wxCommandEvent& event);
 
-private:
+  private:
     void buildMenuBar();
     void buildControls();
     wxScrolledWindow* buildOptionsPanel();

@@ -6,18 +6,16 @@
 #include "core/text_table.h"
 #include "gui/frame_main.h"
 
-// clang-format off
 wxBEGIN_EVENT_TABLE(TextCtrlCustom, wxTextCtrl)
     EVT_LEFT_DOWN(TextCtrlCustom::OnLeftDown)
     EVT_CONTEXT_MENU(TextCtrlCustom::OnContextMenu)
     EVT_MENU(ID_POPUP_ADD_SKIP_WORD, TextCtrlCustom::OnPopupAddSkipWord)
     EVT_MENU(ID_POPUP_TOGGLE_HIDDEN, TextCtrlCustom::OnPopupToggleHidden)
 wxEND_EVENT_TABLE()
-    // clang-format on
 
-    TextCtrlCustom::TextCtrlCustom(const wxSize& size, long style, bool isMain, FrameMain* owner,
-                                   wxWindow* parent, wxWindowID id, const wxString& value,
-                                   const wxString& name) {
+TextCtrlCustom::TextCtrlCustom(const wxSize& size, long style, bool isMain, FrameMain* owner,
+                               wxWindow* parent, wxWindowID id, const wxString& value,
+                               const wxString& name) {
     Create(parent, id, value, wxDefaultPosition, size, style, wxDefaultValidator, name);
     m_isMainText = isMain;
     m_owner = owner;

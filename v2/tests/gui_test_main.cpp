@@ -5,13 +5,15 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 class TestApp : public wxApp {
-public:
+  public:
     bool OnInit() override { return true; }
 };
 
@@ -29,8 +31,8 @@ bool isToolkitDomain(const char* domain) {
 }
 
 // Every GLib message, structured or not, passes through the log writer.
-GLogWriterOutput failOnToolkitWarning(GLogLevelFlags level, const GLogField* fields,
-                                      gsize count, gpointer data) {
+GLogWriterOutput failOnToolkitWarning(GLogLevelFlags level, const GLogField* fields, gsize count,
+                                      gpointer data) {
     if (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) {
         const char* domain = nullptr;
         const char* message = "";
@@ -44,6 +46,14 @@ GLogWriterOutput failOnToolkitWarning(GLogLevelFlags level, const GLogField* fie
     }
     return g_log_writer_default(level, fields, count, data);
 }
+
+// Debug traces are dropped; errors and warnings are printed, never shown in a dialog.
+class StderrLog : public wxLog {
+  protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override {
+        if (level <= wxLOG_Warning) std::fprintf(stderr, "wx: %s\n", msg.utf8_str().data());
+    }
+};
 
 }  // namespace
 
@@ -62,6 +72,7 @@ int main(int argc, char** argv) {
     }
     wxTheApp->CallOnInit();
     wxSetAssertHandler(failOnAssert);
+    delete wxLog::SetActiveTarget(new StderrLog);
 
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();
