@@ -53,11 +53,17 @@ void splitString(const std::string& source, char delimiter, std::vector<std::str
 
 void replaceAll(std::string& subject, const std::string& pattern, const std::string& replacement) {
     if (pattern.empty()) return;
-    std::size_t pos = 0;
-    while ((pos = subject.find(pattern, pos)) != std::string::npos) {
-        subject.replace(pos, pattern.size(), replacement);
-        pos += replacement.size();
+    // Built in one pass: inserted text is never searched again.
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = subject.find(pattern, from)) != std::string::npos;
+         from = at + pattern.size()) {
+        out.append(subject, from, at - from);
+        out += replacement;
     }
+    if (from == 0) return;
+    out.append(subject, from, std::string::npos);
+    subject.swap(out);
 }
 
 void parseList(std::vector<std::string>& out, const std::string& listText, std::string separator) {
