@@ -101,7 +101,7 @@ void benchText(const char* name, const std::string& bytes, wxFrame* frame, bool 
                                     : "white over all, then other runs";
         long calls = 0;
         auto pass = [&](wxTextCtrl* control) {
-            WxTextSurface surface(control, order);
+            WxTextSurface surface(control, WxTextSurface::Visibility::HideDuringPass, order);
             processText(settings, gauge, highlighted, surface, output);
             calls = surface.styleCalls();
         };

@@ -308,21 +308,6 @@ class Scanner {
     std::vector<WordMap::iterator> m_candidates;
 };
 
-// Advances g_progressTicks by `steps`, setting the gauge at every multiple of
-// 100 to the fraction that `fraction(step)` gives.
-template <typename Fraction>
-void colouringTicks(std::int64_t steps, ProgressSink& gauge, Fraction fraction) {
-    const int first = g_progressTicks;
-    if (first >= 0 && static_cast<std::int64_t>(first) + steps <= INT_MAX) {
-        for (std::int64_t s = (100 - first % 100) % 100; s < steps; s += 100)
-            gauge.setValue(gaugeValue(fraction(s)));
-        g_progressTicks = static_cast<int>(first + steps);
-        return;
-    }
-    for (std::int64_t s = 0; s < steps; ++s)
-        if (nextProgressTick(100)) gauge.setValue(gaugeValue(fraction(s)));
-}
-
 float colouringFraction(std::int64_t k, std::int64_t ints, double base) {
     return static_cast<float>(static_cast<double>(k) * 0.1 / static_cast<double>(ints) + base);
 }
@@ -341,12 +326,14 @@ void paintInOrder(const MarkLists& marks, const std::string& text, TextSurface& 
         mainText.setBackground(phrases[k], static_cast<long>(phrases[k]) + phrases[k + 1],
                                baseColour(MarkKind::Phrase));
     }
-    const std::pair<const std::vector<int>*, MarkKind> wordPasses[] = {
-        {&marks.searchMarks, MarkKind::Word},
-        {&marks.distantMarks, MarkKind::Distant},
-        {&marks.closeMarks, MarkKind::Close}};
-    double base = 0.6;
-    for (const auto& [list, kind] : wordPasses) {
+    const struct {
+        const std::vector<int>* list;
+        MarkKind kind;
+        double base;
+    } wordPasses[] = {{&marks.searchMarks, MarkKind::Word, 0.6},
+                      {&marks.distantMarks, MarkKind::Distant, 0.7},
+                      {&marks.closeMarks, MarkKind::Close, 0.8}};
+    for (const auto& [list, kind, base] : wordPasses) {
         const std::int64_t ints = static_cast<std::int64_t>(list->size());
         for (std::size_t k = 0; k < list->size(); ++k) {
             if (nextProgressTick(100))
@@ -355,7 +342,6 @@ void paintInOrder(const MarkLists& marks, const std::string& text, TextSurface& 
             const int p = (*list)[k];
             mainText.setBackground(p, wordEnd(text, p), baseColour(kind));
         }
-        base += 0.1;
     }
 }
 
@@ -380,20 +366,10 @@ void paintInMemory(const MarkFlags& marks, const std::string& text, MemorySurfac
         p = end - 1;
     }
     // The phrase pass takes one step per (start, length) pair.
-    struct Pass {
-        std::int64_t ints;
-        std::int64_t intsPerStep;
-        double base;
-    };
-    const Pass passes[] = {{marks.phraseInts, 2, 0.5},
-                           {marks.searchInts, 1, 0.6},
-                           {marks.distantInts, 1, 0.7},
-                           {marks.closeInts, 1, 0.8}};
-    for (const Pass& pass : passes) {
-        colouringTicks(pass.ints / pass.intsPerStep, gauge, [&pass](std::int64_t step) {
-            return colouringFraction(step * pass.intsPerStep, pass.ints, pass.base);
-        });
-    }
+    analysis_detail::colouringGauge(marks.phraseInts, 2, 0.5, gauge);
+    analysis_detail::colouringGauge(marks.searchInts, 1, 0.6, gauge);
+    analysis_detail::colouringGauge(marks.distantInts, 1, 0.7, gauge);
+    analysis_detail::colouringGauge(marks.closeInts, 1, 0.8, gauge);
 }
 
 // Hands the colours to the surface, one call per run of equal colour, last run first.
@@ -500,6 +476,24 @@ std::int64_t sharedPrefixBound(std::size_t wordLength, const Settings& settings)
     if (settings.m_samePercent >= 0)
         bound = std::max(bound, settings.m_samePercent * length / 100 + 1);
     return std::max<std::int64_t>(bound, 0);
+}
+
+// The literal pass reads the tick once per step and sets the gauge when it is a
+// multiple of 100; only those steps are visited here. The tick wraps from
+// INT_MAX to INT_MIN, so the multiples are counted again from each wrap, and
+// the number of steps may exceed 32 bits.
+void colouringGauge(std::int64_t ints, std::int64_t intsPerStep, double base, ProgressSink& gauge) {
+    const std::int64_t steps = ints / intsPerStep;
+    std::int64_t tick = g_progressTicks;  // the tick read at `step`
+    for (std::int64_t step = 0; step < steps;) {
+        const std::int64_t run =
+            std::min<std::int64_t>(steps - step, std::int64_t{INT_MAX} - tick + 1);
+        for (std::int64_t s = (-tick % 100 + 100) % 100; s < run; s += 100)
+            gauge.setValue(gaugeValue(colouringFraction((step + s) * intsPerStep, ints, base)));
+        step += run;
+        tick = tick + run > INT_MAX ? INT_MIN : tick + run;
+    }
+    g_progressTicks = static_cast<int>(tick);
 }
 
 void processText(const Settings& settings, ProgressSink& gauge, std::string& highlightedWord,

@@ -20,4 +20,8 @@ void processText(const Settings& settings, ProgressSink& gauge, std::string& hig
 // share with it to be similar to it; more than wordLength when none can be.
 std::int64_t sharedPrefixBound(std::size_t wordLength, const Settings& settings);
 
+// Moves g_progressTicks and the gauge as the colouring pass over a list of
+// `ints` ints does, one step per `intsPerStep` ints, without the pass itself.
+void colouringGauge(std::int64_t ints, std::int64_t intsPerStep, double base, ProgressSink& gauge);
+
 }  // namespace analysis_detail

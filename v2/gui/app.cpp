@@ -11,7 +11,7 @@ class MyApp : public wxApp {
         // The traces go to the debug log, which a release build keeps quiet.
         wxLog::SetLogLevel(wxLOG_Info);
 #endif
-        const wxString title = "Tallyquill 2";
+        const wxString title = wxS("Tallyquill 2");
         auto* frame = new FrameMain(title, wxPoint(150, 50), wxSize(980, 730));
         frame->Show(true);
         SetTopWindow(frame);

@@ -24,18 +24,18 @@ std::string aboutText() {
 
 FrameAbout::FrameAbout() {
     Create(nullptr, wxID_ANY, toWx(getText(65)), wxPoint(50, 50), wxSize(350, 200),
-           wxDEFAULT_DIALOG_STYLE, wxDialogNameStr);
+           wxDEFAULT_DIALOG_STYLE, wxASCII_STR(wxDialogNameStr));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
 
     auto* text = new wxStaticText(this, wxID_ANY, toWx(aboutText()), wxDefaultPosition,
-                                  wxDefaultSize, wxALIGN_CENTRE, wxStaticTextNameStr);
+                                  wxDefaultSize, wxALIGN_CENTRE, wxASCII_STR(wxStaticTextNameStr));
     text->SetFont(wxFont(10, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
                          wxString(), wxFONTENCODING_DEFAULT));
     sizer->Add(text, 0, wxEXPAND, 0);
 
     const wxString site = toWx(getText(67));
     auto* link = new wxHyperlinkCtrl(this, wxID_ANY, site, site, wxDefaultPosition, wxDefaultSize,
-                                     wxHL_DEFAULT_STYLE, wxHyperlinkCtrlNameStr);
+                                     wxHL_DEFAULT_STYLE, wxASCII_STR(wxHyperlinkCtrlNameStr));
     wxFont linkFont = link->GetFont();
     linkFont.SetPointSize(10);
     link->SetFont(linkFont);

@@ -16,6 +16,13 @@
 #include "gui/text_ctrl_custom.h"
 #include "gui/wx_text_surface.h"
 
+namespace {
+
+// Clicks restyle inside the mouse press, whose drag must still select.
+constexpr WxTextSurface::Visibility kClickPass = WxTextSurface::Visibility::StayShown;
+
+}  // namespace
+
 std::string wordAtPosition(const wxTextCtrl* control, long position) {
     const std::string text = toBytes(control->GetValue());
     if (position < 0 || static_cast<unsigned long>(position) >= text.size() ||
@@ -40,7 +47,7 @@ void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
         m_optionsPanel->Scroll(0, 0);
     } else if (altDown) {
         WxGaugeProgress gauge(m_gauge);
-        WxTextSurface mainText(m_mainText);
+        WxTextSurface mainText(m_mainText, kClickPass);
         toggleHiddenWord(gauge, mainText, word, settings);
         mainText.flush();
         settingsToControls(settings);
@@ -48,8 +55,8 @@ void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
         m_hiddenListText->SetInsertionPointEnd();
     } else {
         WxGaugeProgress gauge(m_gauge);
-        WxTextSurface mainText(m_mainText);
-        WxTextSurface topList(m_topListText);
+        WxTextSurface mainText(m_mainText, kClickPass);
+        WxTextSurface topList(m_topListText, kClickPass);
         highlightWord(m_highlightedWord, mainText, topList, true, word, settings, gauge);
         mainText.flush();
         topList.flush();
@@ -61,8 +68,8 @@ void FrameMain::onListClick(long position) {
     if (word.empty()) return;
     const Settings settings = controlsToSettings();
     WxGaugeProgress gauge(m_gauge);
-    WxTextSurface mainText(m_mainText);
-    WxTextSurface topList(m_topListText);
+    WxTextSurface mainText(m_mainText, kClickPass);
+    WxTextSurface topList(m_topListText, kClickPass);
     highlightWord(m_highlightedWord, mainText, topList, false, word, settings, gauge);
     mainText.flush();
     topList.flush();

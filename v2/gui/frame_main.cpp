@@ -133,7 +133,8 @@ wxBEGIN_EVENT_TABLE(FrameMain, wxFrame)
 wxEND_EVENT_TABLE()
 
 FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSize& size) {
-    Create(nullptr, wxID_ANY, title, position, size, wxDEFAULT_FRAME_STYLE, wxFrameNameStr);
+    Create(nullptr, wxID_ANY, title, position, size, wxDEFAULT_FRAME_STYLE,
+           wxASCII_STR(wxFrameNameStr));
     SetIcon(loadIcon("ICON_A_APP", 16));
     SetMinSize(kMinimumSize);
 
@@ -235,13 +236,13 @@ void FrameMain::buildControls() {
 
     // A multi-line GTK control has no length limit: nothing to lift.
     m_mainText = new TextCtrlCustom(wxDefaultSize, wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2, true,
-                                    this, this, ID_MAIN_TEXT, wxString(), "text");
+                                    this, this, ID_MAIN_TEXT, wxString(), wxS("text"));
     m_mainText->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
     m_mainText->AppendText(toWx(getText(0)));
 
     m_topListText =
         new TextCtrlCustom(wxSize(150, -1), wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2 | wxBORDER_NONE,
-                           false, this, this, wxID_ANY, wxString(), "text");
+                           false, this, this, wxID_ANY, wxString(), wxS("text"));
     m_topListText->ChangeValue(wxString());
     m_topListText->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
     m_topListText->SetBackgroundColour(kWindowBackground);

@@ -82,7 +82,9 @@ wxBoxSizer* addRow(wxSizer* column) {
     return row;
 }
 
-void setNumber(wxTextCtrl* field, int value) { field->SetValue(wxString::Format("%d", value)); }
+void setNumber(wxTextCtrl* field, int value) {
+    field->SetValue(wxString::Format(wxS("%d"), value));
+}
 
 int readNumber(const wxTextCtrl* field) { return readNumberText(toBytes(field->GetValue())); }
 

@@ -29,8 +29,8 @@ struct Run {
 
 }  // namespace
 
-WxTextSurface::WxTextSurface(wxTextCtrl* control, FlushOrder order)
-    : m_control(control), m_order(order) {}
+WxTextSurface::WxTextSurface(wxTextCtrl* control, Visibility visibility, FlushOrder order)
+    : m_control(control), m_visibility(visibility), m_order(order) {}
 
 WxTextSurface::~WxTextSurface() { flush(); }
 
@@ -135,6 +135,7 @@ void WxTextSurface::flush() {
 bool WxTextSurface::isShown() const { return m_control->IsShown(); }
 
 void WxTextSurface::show(bool shown) {
+    if (m_visibility == Visibility::StayShown) return;
     if (!shown) m_hadFocus = m_hadFocus || wxWindow::FindFocus() == m_control;
     m_control->Show(shown);
     if (shown && m_hadFocus) {

@@ -23,8 +23,19 @@ class WxTextSurface : public TextSurface {
         CommonColourFirst,
     };
 
+    // Whether show(false) really hides the control during a pass.
+    enum class Visibility {
+        HideDuringPass,
+        // For passes that run inside a mouse press: on GTK, hiding the control
+        // breaks the press's pointer grab, so the drag that follows selects
+        // nothing. The held writes reach the control in one flush, so nothing
+        // is drawn before the pass ends either way.
+        StayShown,
+    };
+
     // EveryRun measured faster when restyling an analysed text (bench/analysis_bench.cpp).
-    explicit WxTextSurface(wxTextCtrl* control, FlushOrder order = FlushOrder::EveryRun);
+    explicit WxTextSurface(wxTextCtrl* control, Visibility visibility = Visibility::HideDuringPass,
+                           FlushOrder order = FlushOrder::EveryRun);
     // Applies what is still held.
     ~WxTextSurface() override;
 
@@ -51,6 +62,7 @@ class WxTextSurface : public TextSurface {
     void applyStyle(long start, long end, Colour colour);
 
     wxTextCtrl* m_control;
+    Visibility m_visibility;
     FlushOrder m_order;
     // Held writes as disjoint runs, by start; later writes replace earlier ones.
     std::map<long, HeldRun> m_held;

@@ -134,6 +134,7 @@ void compare(const std::string& text, const Settings& settings, int ticks) {
 
 int randomTicks(Generator& g) {
     if (g.chance(10)) return INT_MAX - g.between(0, 3000);
+    if (g.chance(5)) return g.chance(50) ? INT_MIN + g.between(0, 3000) : -g.between(1, 100000);
     return g.between(0, 100000);
 }
 
@@ -165,6 +166,126 @@ TEST(AnalysisDifferential, FastAndDirectAgreeOnDenseTexts) {
         SCOPED_TRACE("round " + std::to_string(round));
         compare(text, settings, g.between(0, 5000));
         if (HasFatalFailure()) return;
+    }
+}
+
+// Hundreds of distinct words that share long beginnings, most of them similar to
+// each other: every occurrence is counted into many entries, so the literal
+// lists hold millions of ints, and the tick wraps inside them.
+TEST(AnalysisDifferential, FastAndDirectAgreeWhenTheListsAreLarge) {
+    Generator g(424242);
+    for (int round = 0; round < 9; ++round) {
+        const std::string shared = std::string("codexmpl").substr(0, g.between(3, 8));
+        std::string text;
+        const int words = g.between(300, 700);
+        for (int i = 0; i < words; ++i) {
+            text += shared;
+            const int suffix = g.between(1, 4);
+            for (int k = 0; k < suffix; ++k) text += g.letter(4);
+            text += g.separator();
+        }
+        Settings settings = g.settings(4);
+        settings.m_skipActive = 0;
+        settings.m_sameActive = 1;
+        settings.m_sameNbLetters = g.between(0, 4);
+        settings.m_samePercent = g.between(0, 60);
+        settings.m_closeActive = 1;
+        settings.m_closeDistance = g.between(100, 999999);
+        settings.m_distantActive = 1;
+        settings.m_distantNb = g.between(2, 99);
+        settings.m_distantDistance = g.between(1000, 999999);
+        settings.m_wordsActive = g.chance(50);
+        settings.m_wordsLetterMin = 1;
+        settings.m_wordsLetterMax = 99;
+        settings.m_phrasesActive = g.chance(50);
+        settings.m_phrasesList = {shared.substr(0, 2), "c"};
+        // Wrapping inside the lists, starting just above INT_MIN, or crossing 0.
+        const int ticks = round % 3 == 0   ? INT_MAX - g.between(10000, 60000)
+                          : round % 3 == 1 ? INT_MIN + g.between(0, 1000)
+                                           : -g.between(0, 200000);
+        SCOPED_TRACE("round " + std::to_string(round));
+        compare(text, settings, ticks);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// The gauge of a colouring pass, reached without the pass, against the literal
+// loop over its list: every list size around a multiple of 100 and the wrap.
+TEST(AnalysisDifferential, ColouringGaugeAgreesWithTheLiteralLoop) {
+    const int starts[] = {0,
+                          1,
+                          99,
+                          100,
+                          INT_MAX - 250,
+                          INT_MAX - 47,
+                          INT_MAX,
+                          INT_MIN,
+                          INT_MIN + 47,
+                          INT_MIN + 48,
+                          -1,
+                          -100,
+                          -101};
+    const std::int64_t sizes[] = {0, 1, 2, 3, 99, 100, 101, 199, 200, 201, 1000, 12345};
+    for (int start : starts) {
+        for (std::int64_t ints : sizes) {
+            for (const auto& [intsPerStep, base] :
+                 {std::pair<std::int64_t, double>{2, 0.5}, {1, 0.6}, {1, 0.7}, {1, 0.8}}) {
+                SCOPED_TRACE(std::to_string(start) + " " + std::to_string(ints) + " " +
+                             std::to_string(base));
+                RecordingProgress literal;
+                g_progressTicks = start;
+                for (std::int64_t k = 0; k + intsPerStep <= ints; k += intsPerStep) {
+                    const double f =
+                        static_cast<double>(k) * 0.1 / static_cast<double>(ints) + base;
+                    if (nextProgressTick(100)) literal.setValue(gaugeValue(static_cast<float>(f)));
+                }
+                const int literalTicks = g_progressTicks;
+                RecordingProgress jumped;
+                g_progressTicks = start;
+                analysis_detail::colouringGauge(ints, intsPerStep, base, jumped);
+                ASSERT_EQ(jumped.values, literal.values);
+                ASSERT_EQ(g_progressTicks, literalTicks);
+            }
+        }
+    }
+}
+
+// A list longer than the tick's whole cycle: the multiples of 100 come round
+// again after each wrap.
+TEST(AnalysisDifferential, ColouringGaugeOverMoreThanOneCycle) {
+    class CountingProgress : public ProgressSink {
+      public:
+        void setValue(int value) override {
+            ++calls;
+            last = value;
+        }
+        std::int64_t calls = 0;
+        int last = -1;
+    };
+    const std::int64_t cycle = std::int64_t{1} << 32;
+    // 0 to INT_MAX holds 21474837 multiples of 100, INT_MIN to -1 holds 21474836.
+    const std::int64_t perCycle = 21474837 + 21474836;
+    struct Case {
+        int start;
+        std::int64_t ints;
+        std::int64_t calls;
+        int ticksAfter;
+    };
+    const Case cases[] = {
+        {0, cycle, perCycle, 0},
+        {0, cycle + 250, perCycle + 3, 250},
+        {INT_MIN + 48, 2 * cycle + 1, 2 * perCycle + 1, INT_MIN + 49},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ints);
+        CountingProgress gauge;
+        g_progressTicks = c.start;
+        analysis_detail::colouringGauge(c.ints, 1, 0.7, gauge);
+        EXPECT_EQ(gauge.calls, c.calls);
+        EXPECT_EQ(g_progressTicks, c.ticksAfter);
+        // The last step lies near the end of the list (0.8 as a float); a step
+        // cut to 32 bits would lie near its beginning (0.7).
+        EXPECT_EQ(gauge.last, 80);
     }
 }
 

@@ -165,6 +165,42 @@ TEST_F(CommandsTest, PlainClickHighlightsAWordAndItsListLineAndTheNextClickResto
     EXPECT_EQ(backgroundAt(list(), positionOf(list(), "jardin")), wx(kTopListMatch));
 }
 
+// A press on a word restyles the text and still starts a selection.
+TEST_F(CommandsTest, DraggingFromAClickedWordSelectsText) {
+    process();
+    const struct {
+        int modifiers;
+        const char* word;
+        wxColour after;
+    } cases[] = {
+        {wxMOD_NONE, "maison", wx(highlightedColour(MarkKind::Close))},
+        {wxMOD_ALT, "jardin", wx(hiddenColour(MarkKind::Distant))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const long from = positionOf(main(), c.word) + 1;
+        const long to = from + 12;
+        wxUIActionSimulator sim;
+        sim.MouseMove(characterScreenPoint(main(), from));
+        pumpEvents(30);
+        if (c.modifiers & wxMOD_ALT) sim.KeyDown(WXK_ALT);
+        sim.MouseDown();
+        pumpEvents(100);
+        sim.MouseMove(characterScreenPoint(main(), to));
+        pumpEvents(100);
+        sim.MouseUp();
+        if (c.modifiers & wxMOD_ALT) sim.KeyUp(WXK_ALT);
+        pumpEvents(100);
+
+        long selFrom = -1, selTo = -1;
+        main()->GetSelection(&selFrom, &selTo);
+        EXPECT_EQ(selFrom, from);
+        EXPECT_GE(selTo, to - 1);
+        EXPECT_EQ(backgroundAt(main(), positionOf(main(), c.word)), c.after);
+        main()->SetSelection(0, 0);
+    }
+}
+
 TEST_F(CommandsTest, ClickInTheTopListHighlightsItsWordInTheText) {
     process();
     clickCharacter(list(), positionOf(list(), "maison") + 2);

@@ -113,7 +113,7 @@ TEST_F(WxTextSurfaceTest, FlushGivesTheStylesOfTheCallOrder) {
             SCOPED_TRACE(round);
             m_text->ChangeValue(text);
             MemorySurface expected(text);
-            WxTextSurface surface(m_text, order);
+            WxTextSurface surface(m_text, WxTextSurface::Visibility::HideDuringPass, order);
             for (int w = 0; w < 25; ++w) {
                 const long start = std::uniform_int_distribution<long>(-3, n)(rng);
                 const long end = start + std::uniform_int_distribution<long>(0, 20)(rng);
