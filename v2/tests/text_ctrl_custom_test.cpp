@@ -215,8 +215,10 @@ TEST_F(TextFieldTest, PositionsStayAlignedAfterCharactersOutsideTheCodePage) {
     EXPECT_NE(backgroundAt(main(), word - 1), wxColour(255, 140, 140));
     EXPECT_NE(backgroundAt(main(), word + 11), wxColour(255, 140, 140));
 
-    // ALT on an emoji, then CTRL on the very last character.
+    // ALT on an emoji, which stands as one non-word character, then CTRL on the
+    // very last character.
     clickCharacter(main(), 5, wxMOD_ALT);
+    EXPECT_EQ(toBytes(m_frame->m_hiddenListText->GetValue()), std::string(1, kUnmappableByte));
     clickCharacter(main(), main()->GetLastPosition() - 1, wxMOD_CONTROL);
     EXPECT_EQ(skipInput(), "je tu passagers");
 }
