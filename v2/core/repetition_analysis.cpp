@@ -261,19 +261,22 @@ class Scanner {
             for (auto it = m_wordMap.lower_bound(prefix); it != end; ++it) count(word, *it, start);
             return;
         }
-        // Keys beginning with the word's first `bound` bytes sit around its own entry.
+        // Keys beginning with the word's first `bound` bytes sit around its own entry;
+        // they share its third byte, and past prefix + 0xFF lie only the keys longer
+        // than three bytes whose third byte is 0xFF. Entries are counted independently
+        // and the marks are flags, so the order of the walk does not matter.
         const std::string shared = word.substr(0, static_cast<std::size_t>(bound));
-        m_candidates.clear();
+        const bool thirdByteFF = static_cast<unsigned char>(word[2]) == 0xFF;
+        auto visit = [&](WordMap::value_type& entry) {
+            if (!thirdByteFF || entry.first.size() <= 3) count(word, entry, start);
+        };
         for (auto it = known.entry; it != m_wordMap.begin();) {
             --it;
             if (!startsWith(it->first, shared)) break;
-            m_candidates.push_back(it);
+            visit(*it);
         }
-        std::reverse(m_candidates.begin(), m_candidates.end());
         for (auto it = known.entry; it != m_wordMap.end() && startsWith(it->first, shared); ++it)
-            m_candidates.push_back(it);
-        for (auto it : m_candidates)
-            if (it->first <= last) count(word, *it, start);
+            visit(*it);
     }
 
     void count(const std::string& word, WordMap::value_type& entry, int start) {
@@ -285,12 +288,12 @@ class Scanner {
         ++info.count;
         ring[static_cast<std::size_t>(slot)] = start;
         if (m_settings.m_distantActive) {
-            const int oldest = ring[static_cast<std::size_t>((slot + 1) % m)];
+            const int oldest = ring[static_cast<std::size_t>(slot + 1 == m ? 0 : slot + 1)];
             if (oldest != -1 && start - oldest < m_settings.m_distantDistance)
                 m_recorder.distant(ring);
         }
         if (m_settings.m_closeActive) {
-            const int previous = ring[static_cast<std::size_t>((slot + m - 1) % m)];
+            const int previous = ring[static_cast<std::size_t>(slot == 0 ? m - 1 : slot - 1)];
             if (previous != -1 && start - previous < m_settings.m_closeDistance)
                 m_recorder.close(previous, start);
         }
@@ -305,7 +308,6 @@ class Scanner {
     SimilarIndex m_skipIndex;
     SimilarIndex m_wordsIndex;
     std::unordered_map<std::string, KnownWord> m_known;
-    std::vector<WordMap::iterator> m_candidates;
 };
 
 float colouringFraction(std::int64_t k, std::int64_t ints, double base) {

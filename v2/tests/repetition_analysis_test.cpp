@@ -74,38 +74,97 @@ std::string repeated(const std::string& word, int count, int spacing) {
     return text;
 }
 
+// Starts `spacing` bytes apart.
+std::vector<int> evenly(int count, int spacing) {
+    std::vector<int> starts;
+    for (int i = 0; i < count; ++i) starts.push_back(i * spacing);
+    return starts;
+}
+
+// words[k % words.size()] at starts[k], blanks between.
+std::string placed(const std::vector<std::string>& words, const std::vector<int>& starts) {
+    std::string text;
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        text.resize(static_cast<std::size_t>(starts[k]), ' ');
+        text += words[k % words.size()];
+    }
+    return text;
+}
+
+Settings ring(int distantNb, int distantDistance) {
+    Settings s = defaults();
+    s.m_distantNb = distantNb;
+    s.m_distantDistance = distantDistance;
+    return s;
+}
+
+// Any two words sharing their first byte are similar; two-byte words are counted.
+Settings firstByteSimilar() {
+    Settings s = defaults();
+    s.m_skipNbLettersMin = 1;
+    s.m_sameNbLetters = 1;
+    s.m_samePercent = 0;
+    return s;
+}
+
 TEST(ProcessText, RepetitionMarksByDistance) {
     struct Case {
         const char* name;
-        int count, spacing, distantNb, distantDistance;
-        Colour expected;
+        Settings settings;
+        std::vector<std::string> words;
+        std::vector<int> starts;
+        std::string colours;  // per occurrence: w white, d distant, c close
     };
+    const std::vector<std::string> porte = {"porte"};
     const Case cases[] = {
-        {"close pair 50 apart", 2, 50, 6, 1500, kClose},
-        {"close pair 99 apart", 2, 99, 6, 1500, kClose},
-        {"pair exactly 100 apart", 2, 100, 6, 1500, kWhite},
-        {"six within 1500", 6, 290, 6, 1500, kDistant},
-        {"five within 1500", 5, 290, 6, 1500, kWhite},
-        {"six spanning exactly 1500", 6, 300, 6, 1500, kWhite},
-        {"ring of two, closer", 2, 250, 2, 300, kDistant},
-        {"ring of two, exactly the distance", 2, 300, 2, 300, kWhite},
-        {"ring of 99", 99, 150, 99, 99 * 150, kDistant},
-        {"ring of 99, one short", 98, 150, 99, 99 * 150, kWhite},
+        {"close pair 50 apart", defaults(), porte, evenly(2, 50), "cc"},
+        {"close pair 99 apart", defaults(), porte, evenly(2, 99), "cc"},
+        {"pair exactly 100 apart", defaults(), porte, evenly(2, 100), "ww"},
+        {"six within 1500", defaults(), porte, evenly(6, 290), "dddddd"},
+        {"five within 1500", defaults(), porte, evenly(5, 290), "wwwww"},
+        {"six spanning exactly 1500", defaults(), porte, evenly(6, 300), "wwwwww"},
+        {"ring of two, closer", ring(2, 300), porte, evenly(2, 250), "dd"},
+        {"ring of two, exactly the distance", ring(2, 300), porte, evenly(2, 300), "ww"},
+        {"ring of 99", ring(99, 99 * 150), porte, evenly(99, 150), std::string(99, 'd')},
+        {"ring of 99, one short", ring(99, 99 * 150), porte, evenly(98, 150), std::string(98, 'w')},
+        // The seventh lands in slot 0; the oldest of the last six is then the second.
+        {"ring wrapped, the first far away",
+         defaults(),
+         porte,
+         {0, 3000, 3200, 3400, 3600, 3800, 4000},
+         "wdddddd"},
+        // The seventh's previous occurrence is in the last slot.
+        {"close pair across the wrap",
+         ring(6, 200),
+         porte,
+         {0, 300, 600, 900, 1200, 1500, 1550},
+         "wwwwwcc"},
+        {"window out of range, then in again",
+         ring(3, 500),
+         porte,
+         {0, 200, 400, 1000, 1600, 1700, 1800},
+         "dddwddd"},
+        {"through similar words", defaults(), {"chante", "chanter"}, evenly(2, 50), "cc"},
+        // "ac" is similar to "ab" but outside its two-byte range: only the two "ab" pair up.
+        {"similar words of different two-byte prefixes",
+         firstByteSimilar(),
+         {"ab", "ac"},
+         evenly(3, 40),
+         "cwc"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings s = defaults();
-        s.m_distantNb = c.distantNb;
-        s.m_distantDistance = c.distantDistance;
-        const std::string text = repeated("porte", c.count, c.spacing);
-        const Result r = analyse(text, s);
-        for (int k = 0; k < c.count; ++k) {
-            const long p = static_cast<long>(k) * c.spacing;
-            EXPECT_EQ(colourOf(r, p, p + 5), c.expected) << "occurrence " << k;
+        const std::string text = placed(c.words, c.starts);
+        const Result r = analyse(text, c.settings);
+        for (std::size_t k = 0; k < c.starts.size(); ++k) {
+            const long p = c.starts[k];
+            const long end = p + static_cast<long>(c.words[k % c.words.size()].size());
+            const Colour expected = c.colours[k] == 'c'   ? kClose
+                                    : c.colours[k] == 'd' ? kDistant
+                                                          : kWhite;
+            EXPECT_EQ(colourOf(r, p, end), expected) << "occurrence " << k;
         }
-        if (c.count > 1) {
-            EXPECT_EQ(r.surface.background(5), kWhite);
-        }
+        EXPECT_EQ(r.surface.background(static_cast<long>(c.words[0].size())), kWhite);
     }
 }
 
@@ -261,25 +320,29 @@ TEST(ProcessText, NoTwoWordsSimilarAtOneHundredPercent) {
 TEST(ProcessText, TopListOrderAndSimilarLines) {
     struct Case {
         const char* name;
+        Settings settings;
         std::string text;
         std::string output;
     };
+    Settings s = defaults();
+    s.m_skipNbLettersMin = 3;
     const Case cases[] = {
         // chanter counts every later chante; chante counts from its own creation.
-        {"counts and similar lines", "chanter chante chante", "  3 : chanter\n       chante\n"},
-        {"equal counts in byte order", bytesFromUtf8("élan zoulou bateau"),
+        {"counts and similar lines", s, "chanter chante chante", "  3 : chanter\n       chante\n"},
+        {"equal counts in byte order", s, bytesFromUtf8("élan zoulou bateau"),
          bytesFromUtf8("  1 : bateau\n  1 : zoulou\n  1 : élan\n")},
-        {"a similar word is listed once", "maisons maison maisonnette mais",
+        {"a similar word is listed once", s, "maisons maison maisonnette mais",
          "  4 : maisons\n       maison\n       mais\n       maisonnette\n"},
         // Third byte 0xFF: never counted into its own entry.
-        {"third byte 0xFF", "ab\xFFyz ab\xFFyz", "  0 : ab\xFFyz\n"},
-        {"three-byte key ending in 0xFF", "zz\xFF zz\xFF", "  2 : zz\xFF\n"},
+        {"third byte 0xFF", s, "ab\xFFyz ab\xFFyz", "  0 : ab\xFFyz\n"},
+        {"three-byte key ending in 0xFF", s, "zz\xFF zz\xFF", "  2 : zz\xFF\n"},
+        // Counted only within their two-byte prefixes, yet listed as similar.
+        {"similar words of different two-byte prefixes", firstByteSimilar(), "ab ac ab",
+         "  2 : ab\n       ac\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings s = defaults();
-        s.m_skipNbLettersMin = 3;
-        EXPECT_EQ(analyse(c.text, s).output, c.output);
+        EXPECT_EQ(analyse(c.text, c.settings).output, c.output);
     }
 }
 
