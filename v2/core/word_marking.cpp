@@ -11,6 +11,23 @@ int g_savedScrollPos = 0;
 
 namespace {
 
+struct MarkColours {
+    Colour base;         // set by the analysis
+    Colour highlighted;  // the clicked word: the blue channel keeps the kind
+    Colour hidden;       // a temporarily hidden repetition
+};
+
+// Indexed by MarkKind. An unmarked word has no hidden variant.
+constexpr MarkColours kMarkColours[] = {
+    {kWhite, {255, 140, 140}, kNoColour},                 // none
+    {{255, 255, 140}, {255, 140, 138}, {235, 235, 233}},  // close repetition
+    {{180, 255, 180}, {255, 140, 139}, {235, 235, 234}},  // distant repetition
+    {{180, 230, 255}, {255, 140, 141}, {235, 235, 235}},  // searched word
+    {{220, 200, 255}, {255, 140, 142}, {235, 235, 236}},  // searched phrase
+};
+
+const MarkColours& markColours(MarkKind kind) { return kMarkColours[static_cast<int>(kind)]; }
+
 constexpr MarkKind kMarkedKinds[] = {MarkKind::Close, MarkKind::Distant, MarkKind::Word,
                                      MarkKind::Phrase};
 
@@ -56,53 +73,9 @@ bool nextProgressTick(int step) {
 
 int gaugeValue(float fraction) { return static_cast<int>(static_cast<double>(fraction) * 100.0); }
 
-Colour baseColour(MarkKind kind) {
-    switch (kind) {
-        case MarkKind::Close:
-            return {255, 255, 140};
-        case MarkKind::Distant:
-            return {180, 255, 180};
-        case MarkKind::Word:
-            return {180, 230, 255};
-        case MarkKind::Phrase:
-            return {220, 200, 255};
-        case MarkKind::None:
-            break;
-    }
-    return kWhite;
-}
-
-Colour highlightedColour(MarkKind kind) {
-    switch (kind) {
-        case MarkKind::Close:
-            return {255, 140, 138};
-        case MarkKind::Distant:
-            return {255, 140, 139};
-        case MarkKind::Word:
-            return {255, 140, 141};
-        case MarkKind::Phrase:
-            return {255, 140, 142};
-        case MarkKind::None:
-            break;
-    }
-    return {255, 140, 140};
-}
-
-Colour hiddenColour(MarkKind kind) {
-    switch (kind) {
-        case MarkKind::Close:
-            return {235, 235, 233};
-        case MarkKind::Distant:
-            return {235, 235, 234};
-        case MarkKind::Word:
-            return {235, 235, 235};
-        case MarkKind::Phrase:
-            return {235, 235, 236};
-        case MarkKind::None:
-            break;
-    }
-    return kNoColour;
-}
+Colour baseColour(MarkKind kind) { return markColours(kind).base; }
+Colour highlightedColour(MarkKind kind) { return markColours(kind).highlighted; }
+Colour hiddenColour(MarkKind kind) { return markColours(kind).hidden; }
 
 void markWord(const std::string& word, const Settings& settings, TextSurface& mainText,
               const std::string& lowerText, bool undo, ProgressSink& gauge, float gaugeStart,
