@@ -28,6 +28,7 @@
 #include "core/repetition_analysis_detail.h"
 #include "core/settings.h"
 #include "core/word_marking.h"
+#include "gui/style_mirror.h"
 #include "gui/wx_text_surface.h"
 
 namespace {
@@ -151,6 +152,22 @@ void benchText(const char* name, const std::string& bytes, wxFrame* frame, bool 
     });
     std::printf("ALT+click on \"%s\" (hide):              %8.3f s\n", toWx(word).utf8_str().data(),
                 toggle);
+    // The same with the mirror the main window keeps, built by an analysis.
+    StyleMirror mirror;
+    {
+        WxTextSurface surface(control, WxTextSurface::Visibility::HideDuringPass,
+                              WxTextSurface::FlushOrder::EveryRun, &mirror);
+        surface.rebuildMirrorOnFlush();
+        processText(settings, gauge, highlighted, surface, output);
+    }
+    Settings hidingAgain = settings;
+    const double mirrored = seconds([&] {
+        WxTextSurface main(control, WxTextSurface::Visibility::HideDuringPass,
+                           WxTextSurface::FlushOrder::EveryRun, &mirror);
+        toggleHiddenWord(gauge, main, word, hidingAgain);
+    });
+    std::printf("ALT+click on \"%s\" (hide), mirrored:    %8.3f s\n", toWx(word).utf8_str().data(),
+                mirrored);
     control->Destroy();
     list->Destroy();
 }

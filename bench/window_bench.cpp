@@ -1,5 +1,6 @@
 // Times the main window's commands on a large text: processing (F5), a click on
-// a frequent word, a click on another word, and clearing (F6).
+// a frequent word, a click on another word, two ALT+clicks (hide the frequent
+// word's repetitions, show them again), and clearing (F6).
 //
 // "handler" is the time of the call itself, "settled" adds the handling of
 // every event and repaint that follows; for the key rows only "settled" counts
@@ -168,6 +169,13 @@ int run(const char* path) {
     if (clicks.size() >= 2) {
         timings.push_back(measure("click on another word", 0.5,
                                   [&] { frame->onTextClick(clicks[1], false, false); }));
+    }
+    if (clicks.size() >= 1) {
+        // Hides the word's repetitions, then gives them back their colour.
+        timings.push_back(
+            measure("ALT+click (hide)", 0.5, [&] { frame->onTextClick(clicks[0], false, true); }));
+        timings.push_back(measure("ALT+click (show again)", 0.5,
+                                  [&] { frame->onTextClick(clicks[0], false, true); }));
     }
     timings.push_back(measure("F6 clear", 0.3, [&] { frame->OnClear(none); }));
     timings.push_back(measure("F5 process again", 1.5, [&] { frame->OnProcess(none); }));

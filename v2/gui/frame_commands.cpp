@@ -20,6 +20,7 @@ namespace {
 
 // Clicks restyle inside the mouse press, whose drag must still select.
 constexpr WxTextSurface::Visibility kClickPass = WxTextSurface::Visibility::StayShown;
+constexpr WxTextSurface::FlushOrder kOrder = WxTextSurface::FlushOrder::EveryRun;
 
 }  // namespace
 
@@ -47,7 +48,7 @@ void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
         m_optionsPanel->Scroll(0, 0);
     } else if (altDown) {
         WxGaugeProgress gauge(m_gauge);
-        WxTextSurface mainText(m_mainText, kClickPass);
+        WxTextSurface mainText(m_mainText, kClickPass, kOrder, &m_mainMirror);
         toggleHiddenWord(gauge, mainText, word, settings);
         mainText.flush();
         settingsToControls(settings);
@@ -55,7 +56,7 @@ void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
         m_hiddenListText->SetInsertionPointEnd();
     } else {
         WxGaugeProgress gauge(m_gauge);
-        WxTextSurface mainText(m_mainText, kClickPass);
+        WxTextSurface mainText(m_mainText, kClickPass, kOrder, &m_mainMirror);
         WxTextSurface topList(m_topListText, kClickPass);
         highlightWord(m_highlightedWord, mainText, topList, true, word, settings, gauge);
         mainText.flush();
@@ -68,7 +69,7 @@ void FrameMain::onListClick(long position) {
     if (word.empty()) return;
     const Settings settings = controlsToSettings();
     WxGaugeProgress gauge(m_gauge);
-    WxTextSurface mainText(m_mainText, kClickPass);
+    WxTextSurface mainText(m_mainText, kClickPass, kOrder, &m_mainMirror);
     WxTextSurface topList(m_topListText, kClickPass);
     highlightWord(m_highlightedWord, mainText, topList, false, word, settings, gauge);
     mainText.flush();
@@ -104,7 +105,10 @@ void FrameMain::OnProcess(wxCommandEvent&) {
     std::string output;
     {
         WxGaugeProgress gauge(m_gauge);
-        WxTextSurface mainText(m_mainText);
+        WxTextSurface mainText(m_mainText, WxTextSurface::Visibility::HideDuringPass, kOrder,
+                               &m_mainMirror);
+        // The analysis sets the background of every character.
+        mainText.rebuildMirrorOnFlush();
         processText(settings, gauge, m_highlightedWord, mainText, output);
         mainText.flush();
     }
@@ -113,7 +117,10 @@ void FrameMain::OnProcess(wxCommandEvent&) {
 }
 
 void FrameMain::OnClear(wxCommandEvent&) {
-    WxTextSurface mainText(m_mainText);
+    WxTextSurface mainText(m_mainText, WxTextSurface::Visibility::HideDuringPass, kOrder,
+                           &m_mainMirror);
+    // Every character turns white.
+    mainText.rebuildMirrorOnFlush();
     g_savedScrollPos = mainText.scrollPos();
     mainText.show(false);
     mainText.setBackground(0, static_cast<long>(m_mainText->GetValue().length()), kWhite);

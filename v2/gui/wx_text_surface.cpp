@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/codec.h"
+#include "gui/style_mirror.h"
 
 namespace {
 
@@ -27,16 +28,56 @@ struct Run {
     Colour colour;
 };
 
+// The mirror of a text whose every character the runs (by start, disjoint) set;
+// invalid when they leave a character out.
+void rebuildMirror(StyleMirror& mirror, std::string text, const std::vector<Run>& runs, long size) {
+    long covered = 0;
+    for (const Run& run : runs) {
+        if (run.start != covered) break;
+        covered = std::min(run.end, size);
+    }
+    if (covered != size || static_cast<long>(text.size()) != size) {
+        mirror.invalidate();
+        return;
+    }
+    mirror.rebuild(std::move(text), kNoColour);
+    for (const Run& run : runs) mirror.setBackground(run.start, run.end, run.colour);
+}
+
 }  // namespace
 
-WxTextSurface::WxTextSurface(wxTextCtrl* control, Visibility visibility, FlushOrder order)
-    : m_control(control), m_visibility(visibility), m_order(order) {}
+WxTextSurface::WxTextSurface(wxTextCtrl* control, Visibility visibility, FlushOrder order,
+                             StyleMirror* mirror)
+    : m_control(control), m_visibility(visibility), m_order(order), m_mirror(mirror) {}
 
 WxTextSurface::~WxTextSurface() { flush(); }
 
 std::string WxTextSurface::text() const {
     m_length = -1;
-    return toBytes(m_control->GetValue());
+    std::string bytes = toBytes(m_control->GetValue());
+    checkMirror(bytes);
+    return bytes;
+}
+
+void WxTextSurface::checkMirror(const std::string& text) const {
+    if (m_mirror == nullptr) {
+        m_mirrorUse = MirrorUse::No;
+        return;
+    }
+    const bool use = m_mirror->validFor(text);
+    // A mirror of another text stays wrong until it is rebuilt.
+    if (!use) m_mirror->invalidate();
+    m_mirrorUse = use ? MirrorUse::Yes : MirrorUse::No;
+}
+
+bool WxTextSurface::mirrorInUse() const {
+    if (m_mirrorUse == MirrorUse::Unchecked) {
+        if (m_mirror != nullptr && m_mirror->valid())
+            checkMirror(toBytes(m_control->GetValue()));
+        else
+            m_mirrorUse = MirrorUse::No;
+    }
+    return m_mirrorUse == MirrorUse::Yes && m_mirror->valid();
 }
 
 long WxTextSurface::length() const {
@@ -51,6 +92,7 @@ Colour WxTextSurface::background(long pos) const {
         --it;
         if (pos < it->second.end) return it->second.colour;
     }
+    if (mirrorInUse()) return m_mirror->background(pos);
     wxTextAttr attr;
     if (!m_control->GetStyle(pos, attr) || !attr.HasBackgroundColour()) return kNoColour;
     return fromWxColour(attr.GetBackgroundColour());
@@ -87,7 +129,10 @@ void WxTextSurface::applyStyle(long start, long end, Colour colour) {
 void WxTextSurface::flush() {
     // The text may have changed since the writes were held.
     m_length = -1;
-    if (m_held.empty()) return;
+    if (m_held.empty() && !m_rebuildMirror) {
+        m_mirrorUse = MirrorUse::Unchecked;
+        return;
+    }
     // Adjacent runs of one colour become one.
     std::vector<Run> runs;
     runs.reserve(m_held.size());
@@ -129,7 +174,16 @@ void WxTextSurface::flush() {
         }
         blockEnd = blockStart;
     }
+    if (m_rebuildMirror) {
+        m_rebuildMirror = false;
+        if (m_mirror != nullptr)
+            rebuildMirror(*m_mirror, toBytes(m_control->GetValue()), runs, size);
+    } else if (mirrorInUse()) {
+        for (const Run& run : runs)
+            m_mirror->setBackground(run.start, std::min(run.end, size), run.colour);
+    }
     m_length = -1;
+    m_mirrorUse = MirrorUse::Unchecked;
 }
 
 bool WxTextSurface::isShown() const { return m_control->IsShown(); }

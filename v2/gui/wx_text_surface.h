@@ -3,12 +3,17 @@
 // setBackground calls are held and applied by flush() from the end of the text
 // to its start, one SetStyle per run of equal colour: on wxGTK a SetStyle costs
 // time proportional to the distance to the next style boundary after its range.
+//
+// Given a StyleMirror, background() answers from it instead of GetStyle while
+// the mirror is valid for the control's current text, and flush() writes into
+// the mirror what it applies to the control.
 #pragma once
 
 #include <map>
 
 #include "core/text_surface.h"
 
+class StyleMirror;
 class wxGauge;
 class wxTextCtrl;
 
@@ -34,8 +39,10 @@ class WxTextSurface : public TextSurface {
     };
 
     // EveryRun measured faster when restyling an analysed text (bench/analysis_bench.cpp).
+    // mirror, when given, holds the control's backgrounds (style_mirror.h); it
+    // must outlive the surface.
     explicit WxTextSurface(wxTextCtrl* control, Visibility visibility = Visibility::HideDuringPass,
-                           FlushOrder order = FlushOrder::EveryRun);
+                           FlushOrder order = FlushOrder::EveryRun, StyleMirror* mirror = nullptr);
     // Applies what is still held.
     ~WxTextSurface() override;
 
@@ -49,6 +56,11 @@ class WxTextSurface : public TextSurface {
     void setScrollPos(int pos) override;
     void setSelection(long from, long to) override;
 
+    // For a pass that sets the background of every character: the next flush()
+    // rebuilds the mirror from what it applies (when its writes cover the whole
+    // text; otherwise the mirror is left invalid).
+    void rebuildMirrorOnFlush() { m_rebuildMirror = true; }
+
     // SetStyle calls made by flush() so far.
     long styleCalls() const { return m_styleCalls; }
 
@@ -60,6 +72,9 @@ class WxTextSurface : public TextSurface {
 
     long length() const;
     void applyStyle(long start, long end, Colour colour);
+    // Whether this pass reads from the mirror, decided once per pass.
+    bool mirrorInUse() const;
+    void checkMirror(const std::string& text) const;
 
     wxTextCtrl* m_control;
     Visibility m_visibility;
@@ -67,6 +82,11 @@ class WxTextSurface : public TextSurface {
     // Held writes as disjoint runs, by start; later writes replace earlier ones.
     std::map<long, HeldRun> m_held;
     long m_styleCalls = 0;
+    StyleMirror* m_mirror;
+    enum class MirrorUse { Unchecked, Yes, No };
+    // Forgotten by flush(), like the length.
+    mutable MirrorUse m_mirrorUse = MirrorUse::Unchecked;
+    bool m_rebuildMirror = false;
     // The text's length, read once per pass: text() and flush() forget it.
     mutable long m_length = -1;
     // Hiding the focused control leaves the window without focus (and its
