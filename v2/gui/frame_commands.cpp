@@ -55,23 +55,21 @@ void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
         m_optionsPanel->Scroll(0, 500);
         m_hiddenListText->SetInsertionPointEnd();
     } else {
-        WxGaugeProgress gauge(m_gauge);
-        WxTextSurface mainText(m_mainText, kClickPass, kOrder, &m_mainMirror);
-        WxTextSurface topList(m_topListText, kClickPass);
-        highlightWord(m_highlightedWord, mainText, topList, true, word, settings, gauge);
-        mainText.flush();
-        topList.flush();
+        highlight(word, settings, true);
     }
 }
 
 void FrameMain::onListClick(long position) {
     const std::string word = wordAtPosition(m_topListText, position);
     if (word.empty()) return;
-    const Settings settings = controlsToSettings();
+    highlight(word, controlsToSettings(), false);
+}
+
+void FrameMain::highlight(const std::string& word, const Settings& settings, bool fromMainText) {
     WxGaugeProgress gauge(m_gauge);
     WxTextSurface mainText(m_mainText, kClickPass, kOrder, &m_mainMirror);
     WxTextSurface topList(m_topListText, kClickPass);
-    highlightWord(m_highlightedWord, mainText, topList, false, word, settings, gauge);
+    highlightWord(m_highlightedWord, mainText, topList, fromMainText, word, settings, gauge);
     mainText.flush();
     topList.flush();
 }

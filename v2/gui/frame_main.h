@@ -127,6 +127,8 @@ class FrameMain : public wxFrame {
     void OnPhrasesCheck(wxCommandEvent& event);
 
   private:
+    // Plain click on a word, in the main text or in the Top list.
+    void highlight(const std::string& word, const Settings& settings, bool fromMainText);
     void buildMenuBar();
     void buildControls();
     wxScrolledWindow* buildOptionsPanel();
