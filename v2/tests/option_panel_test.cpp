@@ -26,7 +26,7 @@
 #include "core/settings.h"
 #include "core/text_table.h"
 #include "gui/frame_main.h"
-#include "gui_test_support.h"
+#include "tests/frame_test_support.h"
 
 namespace {
 
@@ -132,26 +132,12 @@ TEST_F(OptionBuildersTest, GroupHeaderTitleIsACheckBoxOnlyWhenAskedFor) {
     EXPECT_TRUE(m_sizer->GetItem(labelled)->GetFlag() & wxEXPAND);
 }
 
-// The main window, built in a fresh directory of its own ("config.txt" is
-// read and written in the current directory).
-class OptionPanelTest : public ::testing::Test {
+// The main window, shown, in a fresh current directory of its own.
+class OptionPanelTest : public FrameTest {
   protected:
     void SetUp() override {
-        m_oldDir = wxGetCwd();
-        char pattern[] = "/tmp/tq2_option_panel_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        ASSERT_TRUE(wxSetWorkingDirectory(m_dir));
-        m_frame = new FrameMain("Tallyquill 2", wxPoint(0, 0), wxSize(980, 730));
-        m_frame->Show();
-        m_frame->Raise();
-        pumpEvents(200);
-    }
-    void TearDown() override {
-        if (m_frame) m_frame->Destroy();
-        pumpEvents(50);
-        wxSetWorkingDirectory(m_oldDir);
-        wxFileName::Rmdir(m_dir, wxPATH_RMDIR_RECURSIVE);
+        FrameTest::SetUp();
+        openFrame();
     }
 
     // Scrolls the option panel so that a control of it is in view.
@@ -190,10 +176,6 @@ class OptionPanelTest : public ::testing::Test {
                 f.m_wordsLetterMaxLabel,   f.m_wordsLettersLabel,     f.m_wordsListLabel,
                 f.m_wordsPartsListLabel,   f.m_phrasesListText,       f.m_phrasesListLabel};
     }
-
-    wxString m_oldDir;
-    wxString m_dir;
-    FrameMain* m_frame = nullptr;
 };
 
 using TextField = wxTextCtrl* FrameMain::*;
