@@ -1,0 +1,28 @@
+#include "core/text_surface.h"
+
+#include <algorithm>
+
+MemorySurface::MemorySurface(std::string text)
+    : m_text(std::move(text)), m_styles(m_text.size(), defaultStyle()) {}
+
+TextStyle MemorySurface::style(long pos) const {
+    if (pos < 0 || pos >= static_cast<long>(m_styles.size())) return defaultStyle();
+    return m_styles[static_cast<std::size_t>(pos)];
+}
+
+void MemorySurface::setStyle(long start, long end, const TextStyle& style) {
+    ++setStyleCalls;
+    start = std::max(start, 0L);
+    end = std::min(end, static_cast<long>(m_styles.size()));
+    for (long i = start; i < end; ++i) m_styles[static_cast<std::size_t>(i)] = style;
+}
+
+void MemorySurface::show(bool shown) {
+    m_shown = shown;
+    ++(shown ? showCalls : hideCalls);
+}
+
+void MemorySurface::setSelection(long from, long to) {
+    selectionFrom = from;
+    selectionTo = to;
+}

@@ -1,0 +1,61 @@
+// TextSurface over a wxTextCtrl (wxTE_RICH2), and ProgressSink over a wxGauge.
+//
+// setStyle calls are held as disjoint runs (a later write replaces what it
+// covers) and flush() applies them from the end of the text to its start, one
+// SetStyle per run of equal style: on wxGTK a SetStyle costs time proportional
+// to the distance to the next style boundary after its range.
+#pragma once
+
+#include <map>
+
+#include "core/text_surface.h"
+
+class wxGauge;
+class wxTextCtrl;
+
+class WxTextSurface : public TextSurface {
+  public:
+    explicit WxTextSurface(wxTextCtrl* control);
+    // Applies what is still held.
+    ~WxTextSurface() override;
+    WxTextSurface(const WxTextSurface&) = delete;
+    WxTextSurface& operator=(const WxTextSurface&) = delete;
+
+    std::string text() const override;
+    TextStyle style(long pos) const override;
+    void setStyle(long start, long end, const TextStyle& style) override;
+    void flush() override;
+    // Hiding the focused control leaves the window without focus: show(true)
+    // gives it back.
+    void show(bool shown) override;
+    void setSelection(long from, long to) override;
+
+    // SetStyle calls made by flush() so far.
+    long styleCalls() const { return m_styleCalls; }
+
+  private:
+    struct HeldRun {
+        long end;
+        TextStyle style;
+    };
+
+    long length() const;
+
+    wxTextCtrl* m_control;
+    std::map<long, HeldRun> m_held;
+    long m_styleCalls = 0;
+    // The text's length, read once per pass; text() and flush() forget it.
+    mutable long m_length = -1;
+    bool m_hadFocus = false;
+};
+
+// Sets the gauge and lets the toolkit repaint it while holding user input
+// (mouse, keys) until the running handler returns.
+class WxGaugeProgress : public ProgressSink {
+  public:
+    explicit WxGaugeProgress(wxGauge* gauge) : m_gauge(gauge) {}
+    void setValue(int value) override;
+
+  private:
+    wxGauge* m_gauge;
+};
