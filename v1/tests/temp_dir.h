@@ -2,12 +2,12 @@
 // content when the test ends.
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <unistd.h>
 
 class TempDir {
   public:
