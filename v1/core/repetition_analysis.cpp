@@ -197,21 +197,14 @@ std::vector<int> paintingGauge(const WordPass& pass, std::int64_t t) {
     return values;
 }
 
-// Hands the runs to the surface from the last to the first, flushed in as many
-// parts as the gauge has values, each part after its value.
+// The gauge values of the painting, then the runs from the last to the first,
+// in one flush: on GTK a pass is fastest in one piece.
 void paint(const std::vector<Run>& runs, const std::vector<int>& gaugeValues, TextSurface& mainText,
            ProgressSink& gauge) {
-    const std::size_t parts = std::max<std::size_t>(gaugeValues.size(), 1);
-    std::size_t next = 0;
-    for (std::size_t part = 0; part < parts; ++part) {
-        if (part < gaugeValues.size()) gauge.setValue(gaugeValues[part]);
-        const std::size_t until = runs.size() * (part + 1) / parts;
-        for (; next < until; ++next) {
-            const Run& run = runs[runs.size() - 1 - next];
-            mainText.setStyle(run.start, run.end, run.style);
-        }
-        mainText.flush();
-    }
+    for (int value : gaugeValues) gauge.setValue(value);
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        mainText.setStyle(run->start, run->end, run->style);
+    mainText.flush();
 }
 
 void fillColumns(const WordMap& wordMap, std::array<std::string, 4>& columns) {

@@ -1,7 +1,5 @@
 #include "gui/wx_convert.h"
 
-#include <wx/font.h>
-
 namespace {
 
 // Characters of the bytes 0x80 to 0x9F; the undefined ones map to themselves.
@@ -48,11 +46,15 @@ wxColour toWxColour(Colour c) { return wxColour(c.r, c.g, c.b); }
 
 Colour fromWxColour(const wxColour& c) { return Colour(c.Red(), c.Green(), c.Blue()); }
 
+wxFont toWxFont(const TextStyle& style) {
+    return wxFont(style.pointSize, wxFONTFAMILY_DEFAULT,
+                  style.italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL,
+                  style.bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL, style.underline,
+                  wxEmptyString, wxFONTENCODING_DEFAULT);
+}
+
 wxTextAttr toWxTextAttr(const TextStyle& style) {
-    const wxFont font(style.pointSize, wxFONTFAMILY_DEFAULT,
-                      style.italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL,
-                      style.bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL, style.underline,
-                      wxEmptyString, wxFONTENCODING_DEFAULT);
+    const wxFont font = toWxFont(style);
     // The constructor marks the colours and the font's properties as set; the
     // size as a point size (a pixel size flag would make GTK read it in pixels).
     return wxTextAttr(toWxColour(style.text), toWxColour(style.background), font);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <wx/colour.h>
+#include <wx/font.h>
 #include <wx/string.h>
 #include <wx/textctrl.h>
 
@@ -28,6 +29,8 @@ wxString toWx(const std::string& bytes);
 wxColour toWxColour(Colour c);
 Colour fromWxColour(const wxColour& c);
 
+// The font of a style: wxFONTFAMILY_DEFAULT, no face name, the size in points.
+wxFont toWxFont(const TextStyle& style);
 // Text colour, background and the whole font (wxFONTFAMILY_DEFAULT, no face
 // name), each marked as set.
 wxTextAttr toWxTextAttr(const TextStyle& style);

@@ -56,16 +56,26 @@ void WxTextSurface::setStyle(long start, long end, const TextStyle& style) {
     m_held.emplace_hint(it, start, HeldRun{end, style});
 }
 
+namespace {
+
+struct Run {
+    long start;
+    long end;
+    TextStyle style;
+};
+
+bool sameFont(const TextStyle& a, const TextStyle& b) {
+    return a.pointSize == b.pointSize && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline;
+}
+
+}  // namespace
+
 void WxTextSurface::flush() {
     if (m_held.empty()) {
         m_length = -1;
         return;
     }
-    struct Run {
-        long start;
-        long end;
-        TextStyle style;
-    };
     // Adjacent runs of one style become one.
     std::vector<Run> runs;
     runs.reserve(m_held.size());
@@ -79,12 +89,48 @@ void WxTextSurface::flush() {
     // The text may have changed since the writes were held.
     m_length = -1;
     const long size = length();
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-        const long end = std::min(run->end, size);
-        if (run->start >= end) continue;
-        m_control->SetStyle(run->start, end, toWxTextAttr(run->style));
-        ++m_styleCalls;
-    }
+
+    // One pass per attribute, each from the last run to the first, adjacent
+    // runs of equal value joined. On wxGTK every tag that a SetStyle adds is
+    // looked up in lists that hold every tag used nearby: the few backgrounds
+    // and fonts go first, so that the many text colours come after them.
+    auto pass = [&](auto same, auto attrOf) {
+        std::size_t last = runs.size();
+        while (last > 0) {
+            std::size_t first = last - 1;
+            while (first > 0 && runs[first - 1].end == runs[first].start &&
+                   same(runs[first - 1].style, runs[first].style))
+                --first;
+            const long end = std::min(runs[last - 1].end, size);
+            if (runs[first].start < end) {
+                m_control->SetStyle(runs[first].start, end, attrOf(runs[first].style));
+                ++m_styleCalls;
+            }
+            last = first;
+        }
+    };
+    pass([](const TextStyle& a, const TextStyle& b) { return a.background == b.background; },
+         [](const TextStyle& s) {
+             wxTextAttr attr;
+             attr.SetBackgroundColour(toWxColour(s.background));
+             return attr;
+         });
+    std::map<int, wxFont> fonts;
+    pass(sameFont, [&fonts](const TextStyle& s) {
+        const int key =
+            s.pointSize * 8 + (s.bold ? 4 : 0) + (s.italic ? 2 : 0) + (s.underline ? 1 : 0);
+        auto it = fonts.find(key);
+        if (it == fonts.end()) it = fonts.emplace(key, toWxFont(s)).first;
+        wxTextAttr attr;
+        attr.SetFont(it->second);
+        return attr;
+    });
+    pass([](const TextStyle& a, const TextStyle& b) { return a.text == b.text; },
+         [](const TextStyle& s) {
+             wxTextAttr attr;
+             attr.SetTextColour(toWxColour(s.text));
+             return attr;
+         });
     m_length = -1;
 }
 

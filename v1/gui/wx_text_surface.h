@@ -1,9 +1,10 @@
 // TextSurface over a wxTextCtrl (wxTE_RICH2), and ProgressSink over a wxGauge.
 //
 // setStyle calls are held as disjoint runs (a later write replaces what it
-// covers) and flush() applies them from the end of the text to its start, one
-// SetStyle per run of equal style: on wxGTK a SetStyle costs time proportional
-// to the distance to the next style boundary after its range.
+// covers) and flush() applies them from the end of the text to its start: on
+// wxGTK a SetStyle costs time proportional to the distance to the next style
+// boundary after its range. Backgrounds, fonts and text colours go in three
+// such passes (see flush()).
 #pragma once
 
 #include <map>

@@ -1,0 +1,53 @@
+// What the benchmark needs: the toolkit started without a loop of its own,
+// and a UTF-8 text file read whole.
+#pragma once
+
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/string.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+class ToolkitSession {
+  public:
+    explicit ToolkitSession(char* program) {
+        class BenchApp : public wxApp {
+          public:
+            bool OnInit() override { return true; }
+        };
+        wxApp::SetInstance(new BenchApp);
+        int argc = 1;
+        char* argv[] = {program, nullptr};
+        m_started = wxEntryStart(argc, argv);
+        if (m_started)
+            wxTheApp->CallOnInit();
+        else
+            std::fprintf(stderr, "cannot start the toolkit (no display? run under xvfb-run)\n");
+    }
+    ~ToolkitSession() {
+        if (m_started) wxEntryCleanup();
+    }
+    ToolkitSession(const ToolkitSession&) = delete;
+    ToolkitSession& operator=(const ToolkitSession&) = delete;
+
+    bool started() const { return m_started; }
+
+  private:
+    bool m_started = false;
+};
+
+// The file's content decoded from UTF-8; false when it cannot be read.
+inline bool readUtf8File(const char* path, wxString& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string utf8 = buffer.str();
+    out = wxString::FromUTF8(utf8.data(), utf8.size());
+    return true;
+}
