@@ -7,7 +7,13 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
 
 #include "gui/wx_convert.h"
 
@@ -64,9 +70,35 @@ struct Run {
     TextStyle style;
 };
 
-bool sameFont(const TextStyle& a, const TextStyle& b) {
-    return a.pointSize == b.pointSize && a.bold == b.bold && a.italic == b.italic &&
-           a.underline == b.underline;
+#ifdef __WXGTK__
+void collectStyleTag(GtkTextTag* tag, gpointer data) {
+    gchar* name = nullptr;
+    g_object_get(tag, "name", &name, nullptr);
+    if (name != nullptr &&
+        (std::strncmp(name, "WXFONT", 6) == 0 || std::strncmp(name, "WXFORECOLOR", 11) == 0 ||
+         std::strncmp(name, "WXBACKCOLOR", 11) == 0))
+        static_cast<std::vector<GtkTextTag*>*>(data)->push_back(tag);
+    g_free(name);
+}
+#endif
+
+// Drops every font and colour tag that SetStyle gave the control, for a pass
+// that restyles the whole text. On wxGTK a SetStyle looks its tags up in a list
+// of all the buffer's tags, which a styled text fills with old text colours:
+// restyling a styled 1,000,000-character text took 8.5 s with them and 3 s
+// without (v1/bench).
+void dropStyles(wxTextCtrl* control) {
+#ifdef __WXGTK__
+    GtkWidget* view = gtk_bin_get_child(GTK_BIN(control->GetHandle()));
+    if (view == nullptr || !GTK_IS_TEXT_VIEW(view)) return;
+    GtkTextTagTable* table =
+        gtk_text_buffer_get_tag_table(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)));
+    std::vector<GtkTextTag*> tags;
+    gtk_text_tag_table_foreach(table, collectStyleTag, &tags);
+    for (GtkTextTag* tag : tags) gtk_text_tag_table_remove(table, tag);
+#else
+    (void)control;
+#endif
 }
 
 }  // namespace
@@ -90,42 +122,71 @@ void WxTextSurface::flush() {
     m_length = -1;
     const long size = length();
 
-    // One pass per attribute, each from the last run to the first, adjacent
-    // runs of equal value joined. On wxGTK every tag that a SetStyle adds is
-    // looked up in lists that hold every tag used nearby: the few backgrounds
-    // and fonts go first, so that the many text colours come after them.
-    auto pass = [&](auto same, auto attrOf) {
-        std::size_t last = runs.size();
-        while (last > 0) {
-            std::size_t first = last - 1;
-            while (first > 0 && runs[first - 1].end == runs[first].start &&
-                   same(runs[first - 1].style, runs[first].style))
-                --first;
-            const long end = std::min(runs[last - 1].end, size);
-            if (runs[first].start < end) {
-                m_control->SetStyle(runs[first].start, end, attrOf(runs[first].style));
+    if (runs.front().start == 0 && runs.back().end >= size && size > 0) {
+        bool covers = true;
+        for (std::size_t r = 1; r < runs.size() && covers; ++r)
+            covers = runs[r - 1].end == runs[r].start;
+        if (covers) dropStyles(m_control);
+    }
+
+    // One pass per attribute, adjacent runs of equal value joined. On wxGTK
+    // every tag that a SetStyle adds is looked up in a list of the buffer's
+    // tags, newest first: the passes over the few backgrounds and fonts go
+    // before the one over the many text colours, and in each pass the most
+    // used value comes last, so that its tag is the newest. Within a pass the
+    // blocks go from the last to the first.
+    auto pass = [&](auto key, auto attrOf) {
+        struct Block {
+            long start;
+            long end;
+            std::uint32_t key;
+            const TextStyle* style;
+        };
+        std::vector<Block> blocks;
+        std::map<std::uint32_t, long> uses;
+        for (const Run& run : runs) {
+            const std::uint32_t k = key(run.style);
+            if (!blocks.empty() && blocks.back().end == run.start && blocks.back().key == k) {
+                blocks.back().end = run.end;
+                continue;
+            }
+            blocks.push_back({run.start, std::min(run.end, size), k, &run.style});
+            ++uses[k];
+        }
+        const std::uint32_t common =
+            std::max_element(uses.begin(), uses.end(), [](const auto& a, const auto& b) {
+                return a.second < b.second;
+            })->first;
+        for (bool commonValue : {false, true}) {
+            for (auto b = blocks.rbegin(); b != blocks.rend(); ++b) {
+                if ((b->key == common) != commonValue || b->start >= b->end) continue;
+                m_control->SetStyle(b->start, b->end, attrOf(*b->style));
                 ++m_styleCalls;
             }
-            last = first;
         }
     };
-    pass([](const TextStyle& a, const TextStyle& b) { return a.background == b.background; },
+    auto rgb = [](Colour c) {
+        return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    };
+    pass([&](const TextStyle& s) { return rgb(s.background); },
          [](const TextStyle& s) {
              wxTextAttr attr;
              attr.SetBackgroundColour(toWxColour(s.background));
              return attr;
          });
-    std::map<int, wxFont> fonts;
-    pass(sameFont, [&fonts](const TextStyle& s) {
-        const int key =
-            s.pointSize * 8 + (s.bold ? 4 : 0) + (s.italic ? 2 : 0) + (s.underline ? 1 : 0);
-        auto it = fonts.find(key);
-        if (it == fonts.end()) it = fonts.emplace(key, toWxFont(s)).first;
+    std::map<std::uint32_t, wxFont> fonts;
+    auto fontKey = [](const TextStyle& s) {
+        return static_cast<std::uint32_t>(s.pointSize) * 8 + (s.bold ? 4 : 0) + (s.italic ? 2 : 0) +
+               (s.underline ? 1 : 0);
+    };
+    pass(fontKey, [&](const TextStyle& s) {
+        auto it = fonts.find(fontKey(s));
+        if (it == fonts.end()) it = fonts.emplace(fontKey(s), toWxFont(s)).first;
         wxTextAttr attr;
         attr.SetFont(it->second);
         return attr;
     });
-    pass([](const TextStyle& a, const TextStyle& b) { return a.text == b.text; },
+    pass([&](const TextStyle& s) { return rgb(s.text); },
          [](const TextStyle& s) {
              wxTextAttr attr;
              attr.SetTextColour(toWxColour(s.text));

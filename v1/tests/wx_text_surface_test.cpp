@@ -137,6 +137,27 @@ TEST_F(WxTextSurfaceTest, AnalysisStylesReadBackAsPainted) {
     EXPECT_TRUE(m_text->IsShown());
 }
 
+TEST_F(WxTextSurfaceTest, ProcessingAgainRestylesEveryCharacter) {
+    const std::string text = "maison maison" + std::string(150, ' ') + "porte seul";
+    process(text);
+    std::string highlighted;
+    {
+        WxTextSurface surface(m_text);
+        highlightWord(highlighted, surface, 165, Settings(), m_gauge);
+    }
+    ASSERT_EQ(controlBackground(165), colours::kHighlight);
+    // The same text again, then another one over the styled control.
+    for (const std::string& again : {text, "porte porte" + std::string(152, ' ') + "maison seul"}) {
+        process(again);
+        MemorySurface expected(again);
+        std::array<std::string, 4> columns;
+        processText(expected, Settings(), m_gauge, columns);
+        WxTextSurface surface(m_text);
+        for (long pos = 0; pos < static_cast<long>(again.size()); ++pos)
+            ASSERT_EQ(surface.style(pos), expected.style(pos)) << pos;
+    }
+}
+
 TEST_F(WxTextSurfaceTest, EmptyText) {
     process("");
     for (const std::string& c : m_columns) EXPECT_EQ(c, "");
