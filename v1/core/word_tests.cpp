@@ -38,7 +38,7 @@ std::string toLowerCopy(std::string s) {
     return s;
 }
 
-bool isSimilar(const std::string& a, const std::string& b, const Settings& settings) {
+bool isSimilar(std::string_view a, std::string_view b, const Settings& settings) {
     const std::size_t shorter = std::min(a.size(), b.size());
     std::size_t common = 0;
     while (common < shorter && toLowerByte(a[common]) == toLowerByte(b[common])) ++common;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 struct Settings;
 
@@ -18,7 +19,7 @@ std::string toLowerCopy(std::string s);
 
 // Whether two words count as the same word (case-insensitive for ASCII only).
 // Symmetric.
-bool isSimilar(const std::string& a, const std::string& b, const Settings& settings);
+bool isSimilar(std::string_view a, std::string_view b, const Settings& settings);
 
 // The start of the letter run that ends just before pos (pos itself when the
 // byte before it is no letter). pos is clamped to [0, size].

@@ -53,9 +53,9 @@ wxTextAttr toWxTextAttr(const TextStyle& style) {
                       style.italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL,
                       style.bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL, style.underline,
                       wxEmptyString, wxFONTENCODING_DEFAULT);
-    wxTextAttr attr(toWxColour(style.text), toWxColour(style.background), font);
-    attr.SetFlags(wxTEXT_ATTR_TEXT_COLOUR | wxTEXT_ATTR_BACKGROUND_COLOUR | wxTEXT_ATTR_FONT);
-    return attr;
+    // The constructor marks the colours and the font's properties as set; the
+    // size as a point size (a pixel size flag would make GTK read it in pixels).
+    return wxTextAttr(toWxColour(style.text), toWxColour(style.background), font);
 }
 
 TextStyle fromWxTextAttr(const wxTextAttr& attr, const TextStyle& fallback) {

@@ -1,0 +1,252 @@
+// The style surface over a real wxTextCtrl: styles read back with GetStyle.
+#include "gui/wx_text_surface.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/gauge.h>
+#include <wx/textctrl.h>
+
+#include <array>
+#include <chrono>
+#include <ostream>
+#include <string>
+
+#include "core/click_highlight.h"
+#include "core/repetition_analysis.h"
+#include "core/settings.h"
+#include "core/word_info.h"
+#include "gui/wx_convert.h"
+
+inline void PrintTo(const Colour& c, std::ostream* os) {
+    *os << "(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << ")";
+}
+
+namespace {
+
+// Handles pending events until none is left or the time is up.
+void pumpEvents(int milliseconds) {
+    wxEventLoopGuarantor loop;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (!wxTheApp->Pending()) break;
+        wxTheApp->Dispatch();
+    }
+    wxTheApp->ProcessIdle();
+}
+
+class NullProgress : public ProgressSink {
+  public:
+    void setValue(int) override {}
+};
+
+// Words apart by `gap` blanks.
+std::string spaced(std::initializer_list<const char*> words, int gap) {
+    std::string text;
+    for (const char* w : words) {
+        if (!text.empty()) text += std::string(static_cast<std::size_t>(gap), ' ');
+        text += w;
+    }
+    return text;
+}
+
+class WxTextSurfaceTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_frame = new wxFrame(nullptr, wxID_ANY, wxS("surface"), wxPoint(20, 20), wxSize(500, 400));
+        m_text = new wxTextCtrl(m_frame, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                wxSize(480, 360), wxTE_MULTILINE | wxTE_RICH2);
+        m_frame->Show();
+        pumpEvents(100);
+    }
+    void TearDown() override {
+        m_frame->Destroy();
+        pumpEvents(20);
+    }
+
+    // What the control itself reports at pos.
+    wxTextAttr controlStyle(long pos) const {
+        wxTextAttr attr;
+        EXPECT_TRUE(m_text->GetStyle(pos, attr)) << pos;
+        return attr;
+    }
+    Colour controlBackground(long pos) const {
+        return fromWxColour(controlStyle(pos).GetBackgroundColour());
+    }
+
+    void process(const std::string& text, const Settings& settings = Settings()) {
+        m_text->ChangeValue(toWx(text));
+        WxTextSurface surface(m_text);
+        processText(surface, settings, m_gauge, m_columns);
+    }
+
+    wxFrame* m_frame = nullptr;
+    wxTextCtrl* m_text = nullptr;
+    NullProgress m_gauge;
+    std::array<std::string, 4> m_columns;
+};
+
+TEST_F(WxTextSurfaceTest, AnalysisStylesReadBackAsPainted) {
+    // "maison" then "maisons" 60 characters later: a short repetition; "porte"
+    // six times 200 characters apart: a medium one; "seul" once: unmarked.
+    std::string text = "maison" + std::string(54, ' ') + "maisons";
+    const long maisons = 60;
+    const long porte = static_cast<long>(text.size()) + 150;
+    text += std::string(150, ' ') +
+            spaced({"porte", "porte", "porte", "porte", "porte", "porte"}, 195) + " seul";
+    const long seul = static_cast<long>(text.size()) - 4;
+    process(text);
+
+    for (long pos : {0L, 5L, maisons, maisons + 6}) {
+        const wxTextAttr a = controlStyle(pos);
+        EXPECT_TRUE(a.GetFont().GetUnderlined()) << pos;
+        EXPECT_EQ(a.GetFont().GetWeight(), wxFONTWEIGHT_BOLD) << pos;
+        EXPECT_NE(a.GetFont().GetStyle(), wxFONTSTYLE_ITALIC) << pos;
+        EXPECT_EQ(a.GetFont().GetPointSize(), 10) << pos;
+        EXPECT_EQ(fromWxColour(a.GetTextColour()), Colour(10, 111, 100)) << pos;
+        EXPECT_EQ(fromWxColour(a.GetBackgroundColour()), colours::kShort) << pos;
+    }
+    WordInfo porteInfo;
+    porteInfo.computeColourKey("porte");
+    for (long k = 0; k < 6; ++k) {
+        const long pos = porte + k * 200;
+        const wxTextAttr a = controlStyle(pos + 4);
+        EXPECT_FALSE(a.GetFont().GetUnderlined()) << pos;
+        EXPECT_EQ(a.GetFont().GetStyle(), wxFONTSTYLE_ITALIC) << pos;
+        EXPECT_EQ(a.GetFont().GetWeight(), wxFONTWEIGHT_BOLD) << pos;
+        EXPECT_EQ(a.GetFont().GetPointSize(), 10) << pos;
+        EXPECT_EQ(fromWxColour(a.GetTextColour()), textColourFromKey(porteInfo.colourKey)) << pos;
+        EXPECT_EQ(fromWxColour(a.GetBackgroundColour()), colours::kMedium) << pos;
+        // The blank after the word keeps the default style.
+        EXPECT_EQ(controlStyle(pos + 5).GetFont().GetPointSize(), 8) << pos;
+    }
+    for (long pos : {6L, maisons - 1, seul, seul + 3}) {
+        const wxTextAttr a = controlStyle(pos);
+        EXPECT_FALSE(a.GetFont().GetUnderlined()) << pos;
+        EXPECT_NE(a.GetFont().GetStyle(), wxFONTSTYLE_ITALIC) << pos;
+        EXPECT_NE(a.GetFont().GetWeight(), wxFONTWEIGHT_BOLD) << pos;
+        EXPECT_EQ(a.GetFont().GetPointSize(), 8) << pos;
+        EXPECT_EQ(fromWxColour(a.GetTextColour()), colours::kDefaultText) << pos;
+        EXPECT_EQ(fromWxColour(a.GetBackgroundColour()), colours::kWhite) << pos;
+    }
+    long from = -1, to = -1;
+    m_text->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 1);
+    EXPECT_TRUE(m_text->IsShown());
+}
+
+TEST_F(WxTextSurfaceTest, SurfaceReadsWhatTheControlWasPainted) {
+    process("maison" + std::string(10, ' ') + "maison fin");
+    WxTextSurface surface(m_text);
+    const TextStyle mark = surface.style(3);
+    EXPECT_TRUE(mark.underline);
+    EXPECT_TRUE(mark.bold);
+    EXPECT_EQ(mark.pointSize, 10);
+    EXPECT_EQ(mark.text, Colour(10, 111, 100));
+    EXPECT_EQ(mark.background, colours::kShort);
+    EXPECT_EQ(surface.style(24), defaultStyle());
+}
+
+TEST_F(WxTextSurfaceTest, ClickHighlightKeepsFontsAndSizes) {
+    // "maison" twice close together (short marks, 10 points), "Maisonnette"
+    // once far away (unmarked, 8 points): all three are similar.
+    const std::string text = "maison maison" + std::string(200, ' ') + "Maisonnette fin";
+    const long far = 213;
+    process(text);
+    std::string highlighted;
+    {
+        WxTextSurface surface(m_text);
+        highlightWord(highlighted, surface, 2, Settings(), m_gauge);
+    }
+    EXPECT_EQ(highlighted, "maison");
+    for (long pos : {0L, 7L, 12L, far, far + 10}) {
+        EXPECT_EQ(controlBackground(pos), colours::kHighlight) << pos;
+    }
+    EXPECT_EQ(controlStyle(0).GetFont().GetPointSize(), 10);
+    EXPECT_TRUE(controlStyle(0).GetFont().GetUnderlined());
+    EXPECT_EQ(fromWxColour(controlStyle(0).GetTextColour()), Colour(10, 111, 100));
+    EXPECT_EQ(controlStyle(far).GetFont().GetPointSize(), 8);
+    EXPECT_EQ(controlBackground(far + 11), colours::kWhite);
+
+    // A click on a blank restores them.
+    {
+        WxTextSurface surface(m_text);
+        highlightWord(highlighted, surface, 6, Settings(), m_gauge);
+    }
+    EXPECT_TRUE(highlighted.empty());
+    EXPECT_EQ(controlBackground(0), colours::kShort);
+    EXPECT_EQ(controlBackground(12), colours::kShort);
+    EXPECT_EQ(controlBackground(far), colours::kWhite);
+    EXPECT_EQ(controlStyle(0).GetFont().GetPointSize(), 10);
+    EXPECT_TRUE(controlStyle(0).GetFont().GetUnderlined());
+    EXPECT_EQ(controlStyle(far).GetFont().GetPointSize(), 8);
+    // The click passes never hide the control.
+    EXPECT_TRUE(m_text->IsShown());
+}
+
+TEST_F(WxTextSurfaceTest, HeldWritesAreReadBackAndClippedToTheText) {
+    m_text->ChangeValue(toWx("un mot de plus"));
+    WxTextSurface surface(m_text);
+    TextStyle red = defaultStyle();
+    red.background = colours::kHighlight;
+    TextStyle bold = defaultStyle();
+    bold.bold = true;
+    bold.pointSize = 10;
+    surface.setStyle(-5, 6, red);
+    surface.setStyle(3, 9, bold);
+    surface.setStyle(12, 100, red);
+    EXPECT_EQ(surface.style(0), red);
+    EXPECT_EQ(surface.style(3), bold);
+    EXPECT_EQ(surface.style(8), bold);
+    EXPECT_EQ(surface.style(13), red);
+    surface.flush();
+    EXPECT_EQ(surface.styleCalls(), 3);
+    EXPECT_EQ(controlBackground(0), colours::kHighlight);
+    EXPECT_EQ(controlStyle(4).GetFont().GetPointSize(), 10);
+    EXPECT_EQ(controlStyle(4).GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(controlBackground(13), colours::kHighlight);
+    EXPECT_EQ(surface.style(4), bold);
+}
+
+TEST_F(WxTextSurfaceTest, TextIsOneBytePerCharacter) {
+    m_text->ChangeValue(
+        wxString::FromUTF8("\xC3\xA9t\xC3\xA9 \xE6\xBC\xA2\xE5\xAD\x97 "
+                           "\xF0\x9F\x98\x80 fin fin"));
+    WxTextSurface surface(m_text);
+    const std::string bytes = surface.text();
+    EXPECT_EQ(bytes, "\xE9t\xE9 ?? ? fin fin");
+    EXPECT_EQ(static_cast<long>(bytes.size()), m_text->GetLastPosition());
+    Settings settings;
+    settings.m_skipNbLettersMin = 3;
+    settings.m_sameNbLetters = 3;
+    std::string highlighted;
+    highlightWord(highlighted, surface, static_cast<long>(bytes.size()), settings, m_gauge);
+    EXPECT_EQ(highlighted, "fin");
+    const long fin = static_cast<long>(bytes.find("fin"));
+    EXPECT_EQ(controlBackground(fin), colours::kHighlight);
+    EXPECT_EQ(toBytes(m_text->GetRange(fin, fin + 3)), "fin");
+}
+
+TEST_F(WxTextSurfaceTest, HidingTheFocusedControlGivesTheFocusBack) {
+    m_text->SetFocus();
+    pumpEvents(100);
+    if (wxWindow::FindFocus() != m_text) GTEST_SKIP() << "no focus without a window manager";
+    process("maison maison");
+    pumpEvents(100);
+    EXPECT_EQ(wxWindow::FindFocus(), m_text);
+}
+
+TEST_F(WxTextSurfaceTest, GaugeTakesValuesInItsRange) {
+    auto* gauge = new wxGauge(m_frame, wxID_ANY, 100);
+    WxGaugeProgress progress(gauge);
+    progress.setValue(42);
+    EXPECT_EQ(gauge->GetValue(), 42);
+    progress.setValue(250);
+    EXPECT_EQ(gauge->GetValue(), 100);
+    progress.setValue(-3);
+    EXPECT_EQ(gauge->GetValue(), 0);
+}
+
+}  // namespace
