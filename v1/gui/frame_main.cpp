@@ -29,7 +29,7 @@ const int kSettingsPointSize = 8;
 // The control at its nominal size, or larger where GTK needs more to draw it (a smaller
 // allocation cuts its content and, for some, raises criticals) or where its content
 // needs more.
-void setMinimum(wxWindow* control, const wxSize& nominal, const wxSize& content = wxSize()) {
+void setMinimum(wxWindow* control, const wxSize& nominal, const wxSize& content = wxSize(0, 0)) {
     GtkRequisition toolkit = {0, 0};
     if (GtkWidget* widget = control->GetHandle())
         gtk_widget_get_preferred_size(widget, &toolkit, nullptr);
@@ -41,12 +41,22 @@ wxStaticText* addLabel(wxWindow* parent, const wxString& text) {
     return new wxStaticText(parent, wxID_ANY, text);
 }
 
-// A single-line number input of at least the given size, wide and high enough to show
-// maxLength digits.
+// A single-line number input of at least the given size, wide enough for GTK to show
+// maxLength digits. The theme's side padding of an entry (8 pixels) would leave too
+// little width for the settings row beside four 100-pixel columns: it gets 4.
 wxTextCtrl* addNumberInput(wxWindow* parent, const wxSize& size, int maxLength) {
     auto* input = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, size);
     input->SetMaxLength(maxLength);
-    setMinimum(input, size, input->GetSizeFromText(wxString(wxS('0'), maxLength)));
+    GtkWidget* entry = input->GetHandle();
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, "entry { padding-left: 4px; padding-right: 4px; }",
+                                    -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(entry),
+                                   GTK_STYLE_PROVIDER(provider),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+    gtk_entry_set_width_chars(GTK_ENTRY(entry), maxLength);
+    setMinimum(input, size);
     return input;
 }
 
@@ -110,6 +120,10 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
     SetIcon(loadIcon("RESSOURCE_ICONE"));
     SetMinSize(wxSize(765, 300));
     buildControls();
+    // The settings area is taller than its nominal 200 pixels here: the window keeps the
+    // height that shows every control, the main text at GTK's minimum included.
+    const wxSize content = ClientToWindowSize(GetSizer()->GetMinSize());
+    SetMinSize(wxSize(765, std::max(300, content.y)));
 
     Settings settings;
     if (!settings.loadSettings(kSettingsFileName)) {
@@ -215,6 +229,7 @@ void FrameMain::buildControls() {
     m_mainText->SetDefaultStyle(toWxTextAttr(defaultStyle()));
     m_mainText->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
     m_mainText->AppendText(sampleText());
+    setMinimum(m_mainText, wxSize(0, 0));
 
     auto* upperPair = new wxBoxSizer(wxHORIZONTAL);
     upperPair->Add(skipGroup, 0, 0, 0);
@@ -240,7 +255,8 @@ void FrameMain::buildControls() {
     settingsRow->Add(2, 2, 0, 0, 0);
 
     auto* settingsSizer = new wxBoxSizer(wxVERTICAL);
-    settingsSizer->Add(settingsRow, 0, 0, 0);
+    // Expanded, so that the top-word box takes the width that the left column leaves.
+    settingsSizer->Add(settingsRow, 0, wxEXPAND, 0);
     settingsSizer->Add(4, 4, 0, 0, 0);
     settingsPanel->SetSizer(settingsSizer);
     // At least 320 wide; its height is that of its content, taller than 200 here.

@@ -70,6 +70,7 @@ class FrameTest : public ::testing::Test {
         m_frame = nullptr;
     }
 
+  public:
     static std::string readFile(const std::string& name) {
         std::ifstream in(name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -79,6 +80,7 @@ class FrameTest : public ::testing::Test {
     }
     static bool fileExists(const std::string& name) { return std::filesystem::exists(name); }
 
+  protected:
     FrameMain* m_frame = nullptr;
 
   private:
