@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -123,4 +126,51 @@ inline wxTextAttr styleAt(wxTextCtrl* control, long position) {
     wxTextAttr attr;
     control->GetStyle(position, attr);
     return attr;
+}
+
+// What the statistics box was shown with; it is closed with OK at once.
+struct ShownMessage {
+    wxString message;
+    wxString caption;
+    long style = 0;
+    wxWindow* parent = nullptr;
+    int count = 0;
+};
+
+class ExpectStatistics : public wxExpectModalBase<wxMessageDialog> {
+  public:
+    explicit ExpectStatistics(ShownMessage* shown) : m_shown(shown) {}
+
+  protected:
+    int OnInvoked(wxMessageDialog* dialog) const override {
+        m_shown->message = dialog->GetMessage();
+        m_shown->caption = dialog->GetCaption();
+        m_shown->style = dialog->GetMessageDialogStyle();
+        m_shown->parent = dialog->GetParent();
+        ++m_shown->count;
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return wxS("the statistics box"); }
+
+  private:
+    ShownMessage* m_shown;
+};
+
+inline wxPoint centreOnScreen(wxWindow* window) {
+    const wxRect rect = window->GetScreenRect();
+    return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+}
+
+// A real click on "Traiter le texte"; the statistics box it opens is closed through the
+// toolkit's modal-dialog hook.
+inline ShownMessage processWithButton(FrameMain* frame) {
+    ShownMessage shown;
+    wxTEST_DIALOG(
+        {
+            clickAt(centreOnScreen(frame->m_processButton));
+            pumpUntil([&shown] { return shown.count > 0; });
+        },
+        ExpectStatistics(&shown));
+    pumpEvents(50);
+    return shown;
 }
