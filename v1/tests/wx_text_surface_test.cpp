@@ -137,6 +137,15 @@ TEST_F(WxTextSurfaceTest, AnalysisStylesReadBackAsPainted) {
     EXPECT_TRUE(m_text->IsShown());
 }
 
+TEST_F(WxTextSurfaceTest, EmptyText) {
+    process("");
+    for (const std::string& c : m_columns) EXPECT_EQ(c, "");
+    std::string highlighted = "maison";
+    WxTextSurface surface(m_text);
+    highlightWord(highlighted, surface, 0, Settings(), m_gauge);
+    EXPECT_EQ(highlighted, "");
+}
+
 TEST_F(WxTextSurfaceTest, SurfaceReadsWhatTheControlWasPainted) {
     process("maison" + std::string(10, ' ') + "maison fin");
     WxTextSurface surface(m_text);
