@@ -24,3 +24,7 @@ xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
   kill "$pid"; wait "$pid" 2>/dev/null || true
 ' _ "$root/$build/v1/tallyquill-v1" "$root/out/v1-start.png"
 echo "wrote out/v1-start.png"
+
+# The processed window and the dialogs, through the real window and real input.
+TQ_SCREENSHOT_DIR="$root/out" xvfb-run -a -s "-screen 0 1280x900x24" \
+  "$root/$build/v1/tq1_screenshots" 2>&1 | grep -E "^wrote|FAILED|Failure" || true

@@ -47,50 +47,6 @@ Processed process(FrameMain* frame) {
     return result;
 }
 
-// The screen position of a shown top-level window, as the X server has it.
-wxPoint realPosition(wxWindow* window) {
-    gint x = 0;
-    gint y = 0;
-    gdk_window_get_origin(gtk_widget_get_window(window->GetHandle()), &x, &y);
-    return wxPoint(x, y);
-}
-
-// While a dialog of type D runs modally: waits until it stands at the expected place
-// (or the time runs out), lets the test look at it, and closes it.
-template <class D>
-class DialogWatch : public wxTimer {
-  public:
-    DialogWatch(const wxPoint& expected, std::function<void(D*)> inspect)
-        : m_expected(expected), m_inspect(std::move(inspect)) {}
-
-    void Notify() override {
-        D* dialog = nullptr;
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* d = dynamic_cast<D*>(window)) dialog = d;
-        if (dialog == nullptr || !dialog->IsShown()) return;
-        position = realPosition(dialog);
-        if (position != m_expected && ++m_ticks < 100) return;
-        Stop();
-        m_inspect(dialog);
-        seen = true;
-        dialog->EndModal(wxID_CANCEL);
-    }
-
-    wxPoint position;
-    bool seen = false;
-
-  private:
-    wxPoint m_expected;
-    std::function<void(D*)> m_inspect;
-    int m_ticks = 0;
-};
-
-void sendMenu(FrameMain* frame, int id) {
-    wxCommandEvent event(wxEVT_MENU, id);
-    event.SetEventObject(frame);
-    frame->ProcessWindowEvent(event);
-}
-
 std::vector<wxStaticText*> labelsOf(wxWindow* dialog) {
     std::vector<wxStaticText*> labels;
     for (wxWindow* child : dialog->GetChildren())

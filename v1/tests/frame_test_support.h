@@ -3,12 +3,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -173,4 +175,48 @@ inline ShownMessage processWithButton(FrameMain* frame) {
         ExpectStatistics(&shown));
     pumpEvents(50);
     return shown;
+}
+
+// The screen position of a shown top-level window, as the X server has it.
+inline wxPoint realPosition(wxWindow* window) {
+    gint x = 0;
+    gint y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(window->GetHandle()), &x, &y);
+    return wxPoint(x, y);
+}
+
+// While a dialog of type D runs modally: waits until it stands at the expected place
+// (or the time runs out), lets the test look at it, and closes it.
+template <class D>
+class DialogWatch : public wxTimer {
+  public:
+    DialogWatch(const wxPoint& expected, std::function<void(D*)> inspect)
+        : m_expected(expected), m_inspect(std::move(inspect)) {}
+
+    void Notify() override {
+        D* dialog = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<D*>(window)) dialog = d;
+        if (dialog == nullptr || !dialog->IsShown()) return;
+        position = realPosition(dialog);
+        if (position != m_expected && ++m_ticks < 100) return;
+        Stop();
+        m_inspect(dialog);
+        seen = true;
+        dialog->EndModal(wxID_CANCEL);
+    }
+
+    wxPoint position;
+    bool seen = false;
+
+  private:
+    wxPoint m_expected;
+    std::function<void(D*)> m_inspect;
+    int m_ticks = 0;
+};
+
+inline void sendMenu(FrameMain* frame, int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
 }
