@@ -114,6 +114,45 @@ TEST_F(CommandsTest, ProcessButtonMarksTheSampleFillsTheColumnsAndReports) {
     EXPECT_EQ(second.columns, first.columns);
 }
 
+namespace {
+
+// Answers the first native message box that is shown with OK, noting its text.
+class AnswerMessageBox : public wxTimer {
+  public:
+    void Notify() override {
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* w = windows; w != nullptr; w = w->next) {
+            if (!GTK_IS_MESSAGE_DIALOG(w->data) || !gtk_widget_get_visible(GTK_WIDGET(w->data)))
+                continue;
+            gchar* text = nullptr;
+            g_object_get(w->data, "text", &text, nullptr);
+            message = wxString::FromUTF8(text);
+            g_free(text);
+            GtkWindow* parent = gtk_window_get_transient_for(GTK_WINDOW(w->data));
+            transientFor = parent != nullptr ? GTK_WIDGET(parent) : nullptr;
+            Stop();
+            gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_OK);
+            break;
+        }
+        g_list_free(windows);
+    }
+    wxString message;
+    GtkWidget* transientFor = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CommandsTest, StatisticsBoxIsShownForRealOverTheMainWindow) {
+    AnswerMessageBox answer;
+    answer.Start(20);
+    wxCommandEvent click(wxEVT_BUTTON, ID_PROCESS);
+    m_frame->m_processButton->ProcessWindowEvent(click);
+    answer.Stop();
+    EXPECT_EQ(answer.message, kSampleMessage);
+    EXPECT_EQ(answer.transientFor, m_frame->GetHandle());
+    EXPECT_TRUE(m_frame->IsShown());
+}
+
 TEST_F(CommandsTest, ProcessingReplacesTheColumnsWholeAndReportsAnEmptyText) {
     for (TextCtrlTopList* column : m_frame->m_topListColumns)
         column->ChangeValue(wxS("typed\nby the user"));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/mark_style.h"
+#include "gui/icons.h"
 #include "gui/text_views.h"
 #include "tests/frame_test_support.h"
 
@@ -101,6 +102,14 @@ TEST_F(FrameTest, OpensWithItsTitleGeometryAndIcon) {
     EXPECT_GE(frame->GetMinSize().y, 300);
     EXPECT_TRUE(frame->GetIcon().IsOk());
     EXPECT_EQ(frame->GetWindowStyleFlag() & wxDEFAULT_FRAME_STYLE, wxDEFAULT_FRAME_STYLE);
+}
+
+TEST(Icons, TheIconIsLookedUpByName) {
+    const wxIcon icon = loadIcon("RESSOURCE_ICONE");
+    ASSERT_TRUE(icon.IsOk());
+    EXPECT_EQ(icon.GetWidth(), 32);
+    EXPECT_FALSE(loadIcon("ICON_A_APP").IsOk());
+    EXPECT_FALSE(loadIcon(nullptr).IsOk());
 }
 
 TEST_F(FrameTest, MenusHoldTheirEntriesInOrder) {
