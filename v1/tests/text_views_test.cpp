@@ -222,3 +222,18 @@ TEST_F(ClickTest, ClickStillMovesTheCaretAndADragSelects) {
     EXPECT_GE(to, rouge + 2);
     EXPECT_EQ(m_frame->m_highlightedWord, "bleue");
 }
+
+TEST_F(ClickTest, PositionsStayAlignedAfterCharactersOutsideTheCodePage) {
+    main()->ChangeValue(wxUtf8("日本語 😀 la maison, «la» maison\nœuvre 😀 maisons"));
+    processWithButton(m_frame);
+    clickWord(positionOf(main(), "maison,"));
+    EXPECT_EQ(m_frame->m_highlightedWord, "maison");
+    std::vector<long> expected;
+    for (const char* token : {"maison,", "maison\n", "maisons"}) {
+        const long start = positionOf(main(), token);
+        ASSERT_GE(start, 0) << token;
+        const long length = std::string(token) == "maisons" ? 7 : 6;
+        for (long pos = start; pos < start + length; ++pos) expected.push_back(pos);
+    }
+    EXPECT_EQ(redPositions(), expected);
+}
