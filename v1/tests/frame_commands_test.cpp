@@ -252,9 +252,11 @@ TEST_F(CommandsTest, HelpDialogOpensAtItsOffsetWithItsThreeTextsWhole) {
             EXPECT_GE(rect.height, labels[i]->GetBestSize().y);
             EXPECT_TRUE(wxRect(help->GetClientSize()).Contains(rect));
         }
-        EXPECT_NE(labels[1]->GetLabel().Find(wxS("PARAMETRES REGLABLES :")), wxNOT_FOUND);
+        EXPECT_NE(labels[1]->GetLabel().Find(wxS("\n\nPARAMETRES REGLABLES :\n")), wxNOT_FOUND);
         EXPECT_NE(labels[1]->GetLabel().Find(wxS("Tallyquill.txt")), wxNOT_FOUND);
-        EXPECT_NE(labels[2]->GetLabel().Find(wxS("- Répétitions moyennes")), wxNOT_FOUND);
+        EXPECT_NE(labels[2]->GetLabel().Find(wxS("\n- Répétitions courtes :\n")), wxNOT_FOUND);
+        EXPECT_NE(labels[2]->GetLabel().Find(wxS("\n- Répétitions moyennes :\n")), wxNOT_FOUND);
+        EXPECT_NE(labels[1]->GetLabel().Find(wxS("\n- Mots à passer :\n")), wxNOT_FOUND);
         EXPECT_TRUE(labels[2]->GetLabel().AfterLast(wxS('\n')).Trim().empty());
     });
     watch.Start(20);
