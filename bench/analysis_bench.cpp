@@ -25,7 +25,6 @@
 #include "bench/bench_support.h"
 #include "core/codec.h"
 #include "core/repetition_analysis.h"
-#include "core/repetition_analysis_detail.h"
 #include "core/settings.h"
 #include "core/word_marking.h"
 #include "gui/style_mirror.h"
@@ -72,7 +71,7 @@ std::string adversarialText() {
     return text;
 }
 
-void benchText(const char* name, const std::string& bytes, wxFrame* frame, bool direct) {
+void benchText(const char* name, const std::string& bytes, wxFrame* frame) {
     Settings settings;
     defaultSettings(settings);
     clampSettings(settings);
@@ -86,13 +85,6 @@ void benchText(const char* name, const std::string& bytes, wxFrame* frame, bool 
     std::printf("analysis alone (in memory):            %8.3f s\n", alone);
     long lines = std::count(output.begin(), output.end(), '\n');
     std::printf("  Top list: %ld lines\n", lines);
-    if (direct) {
-        const double literal = best(1, [&] {
-            analysis_detail::processText(settings, gauge, highlighted, memory, output,
-                                         analysis_detail::Method::Direct);
-        });
-        std::printf("analysis alone, direct walks:          %8.3f s\n", literal);
-    }
 
     const wxString value = toWx(bytes);
     for (auto order :
@@ -183,9 +175,9 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         wxString content;
         if (!readUtf8File(argv[1], content)) return 1;
-        benchText(argv[1], toBytes(content), frame, true);
+        benchText(argv[1], toBytes(content), frame);
     }
-    benchText("adversarial text", adversarialText(), frame, false);
+    benchText("adversarial text", adversarialText(), frame);
 
     frame->Destroy();
     return 0;

@@ -6,7 +6,6 @@
 #include "core/string_utils.h"
 #include "core/word_tests.h"
 
-int g_progressTicks = 0;
 int g_savedScrollPos = 0;
 
 namespace {
@@ -63,15 +62,6 @@ Colour markedColour(Colour current) {
 }
 
 }  // namespace
-
-bool nextProgressTick(int step) {
-    const int value = g_progressTicks;
-    // Wraps instead of overflowing after 2^31 steps.
-    g_progressTicks = static_cast<int>(static_cast<unsigned>(value) + 1u);
-    return value % step == 0;
-}
-
-int gaugeValue(float fraction) { return static_cast<int>(static_cast<double>(fraction) * 100.0); }
 
 Colour baseColour(MarkKind kind) { return markColours(kind).base; }
 Colour highlightedColour(MarkKind kind) { return markColours(kind).highlighted; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,33 @@ TEST(WordTests, PrefixUpperBoundClosesThePrefixRange) {
     const auto last = words.upper_bound(prefixUpperBound("ab"));
     for (auto it = words.lower_bound("ab"); it != last; ++it) inRange.push_back(it->first);
     EXPECT_EQ(inRange, (List{"ab", "abz", "ab\xE9", "ab\xFF"}));
+}
+
+// A word similar to another shares at least sharedPrefixBound bytes with it.
+TEST(SharedPrefixBound, HoldsForEverySimilarPair) {
+    std::mt19937 rng(99);
+    const auto between = [&rng](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(rng);
+    };
+    const auto word = [&]() {
+        static const char letters[] = {'a', 'b', '\xFF'};
+        std::string w(static_cast<std::size_t>(between(1, 12)), 'a');
+        for (char& c : w) c = letters[between(0, 2)];
+        return w;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        Settings s;
+        s.m_sameActive = between(1, 10) > 1;
+        s.m_sameNbLetters = between(0, 8);
+        s.m_samePercent = between(0, 100);
+        const std::string a = word();
+        const std::string b = between(1, 10) == 1 ? a : word();
+        if (!isSimilar(a, b, s) || a == b) continue;
+        std::size_t common = 0;
+        while (common < a.size() && common < b.size() && a[common] == b[common]) ++common;
+        ASSERT_GE(static_cast<std::int64_t>(common), sharedPrefixBound(a.size(), s))
+            << a << " / " << b;
+    }
 }
 
 }  // namespace
