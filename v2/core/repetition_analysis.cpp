@@ -1,9 +1,9 @@
 #include "core/repetition_analysis.h"
 
-#include <wx/log.h>
-
+#include <cstdio>
 #include <ctime>
 
+#include "core/debug_trace.h"
 #include "core/mark_painting.h"
 #include "core/repetition_scan.h"
 #include "core/string_utils.h"
@@ -35,5 +35,7 @@ void processText(const Settings& settings, ProgressSink& gauge, std::string& hig
     writeTopList(wordMap, settings, output);
     gauge.setValue(0);
     const float elapsed = static_cast<float>(std::clock()) / CLOCKS_PER_SEC - startTime;
-    wxLogDebug("process time %f", elapsed);
+    char trace[64];
+    std::snprintf(trace, sizeof trace, "process time %f", elapsed);
+    debugTrace(trace);
 }

@@ -1,13 +1,12 @@
 #include "core/settings_file.h"
 
-#include <wx/log.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
 
+#include "core/debug_trace.h"
 #include "core/string_utils.h"
 
 namespace {
@@ -195,12 +194,12 @@ bool readPhrasesKey(const std::vector<std::string>& lines, std::vector<std::stri
 }
 
 bool saveSettings(const std::string& fileName, const Settings& settings) {
-    wxLogDebug("- Save configuration to file...");
+    debugTrace("- Save configuration to file...");
     return replaceFileContent(fileName, composeContent(settings));
 }
 
 bool loadSettings(Settings& s, const std::string& fileName) {
-    wxLogDebug("- Load configuration file...");
+    debugTrace("- Load configuration file...");
     std::string content;
     if (!readFileBytes(fileName, content)) return false;
     const std::vector<std::string> lines = splitFileLines(content);

@@ -1,8 +1,6 @@
 #include "core/word_marking.h"
 
-#include <wx/log.h>
-
-#include "core/codec.h"
+#include "core/debug_trace.h"
 #include "core/string_utils.h"
 #include "core/word_tests.h"
 
@@ -70,8 +68,8 @@ Colour hiddenColour(MarkKind kind) { return markColours(kind).hidden; }
 void markWord(const std::string& word, const Settings& settings, TextSurface& mainText,
               const std::string& lowerText, bool undo, ProgressSink& gauge, float gaugeStart,
               float gaugeSpan) {
-    wxLogDebug("Mark word '%s' undo=%d text.len=%d...", toWx(word), undo ? 1 : 0,
-               static_cast<int>(lowerText.size()));
+    debugTrace("Mark word '" + word + "' undo=" + (undo ? "1" : "0") +
+               " text.len=" + std::to_string(static_cast<int>(lowerText.size())) + "...");
     std::string token;
     auto restyle = [&](long tokenStart, long end) {
         token.assign(lowerText, static_cast<std::size_t>(tokenStart),
@@ -101,7 +99,7 @@ void markWord(const std::string& word, const Settings& settings, TextSurface& ma
 
 void applyHiddenRepetitions(const std::string& lowerText, ProgressSink& gauge,
                             TextSurface& mainText, const Settings& settings) {
-    wxLogDebug("Process hidden with list '%s' ...", toWx(joinList(settings.m_hiddenList, " ")));
+    debugTrace("Process hidden with list '" + joinList(settings.m_hiddenList, " ") + "' ...");
     std::string token;
     auto regrey = [&](long start, long end) {
         const Colour current = mainText.background(start + 1);

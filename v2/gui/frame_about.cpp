@@ -5,8 +5,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "core/codec.h"
 #include "core/text_table.h"
+#include "gui/wx_convert.h"
 
 const char* const kVersionText = "v2.029";
 

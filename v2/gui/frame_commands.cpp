@@ -5,7 +5,6 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
-#include "core/codec.h"
 #include "core/repetition_analysis.h"
 #include "core/string_utils.h"
 #include "core/text_table.h"
@@ -14,6 +13,7 @@
 #include "gui/frame_about.h"
 #include "gui/frame_main.h"
 #include "gui/text_ctrl_custom.h"
+#include "gui/wx_convert.h"
 #include "gui/wx_text_surface.h"
 
 namespace {

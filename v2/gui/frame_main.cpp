@@ -13,12 +13,12 @@
 
 #include <algorithm>
 
-#include "core/codec.h"
 #include "core/settings_file.h"
 #include "core/text_table.h"
 #include "core/word_marking.h"
 #include "gui/icons.h"
 #include "gui/text_ctrl_custom.h"
+#include "gui/wx_convert.h"
 
 const wxColour kWindowBackground(246, 253, 255);
 
@@ -28,11 +28,6 @@ const char* const kConfigFileName = "config.txt";
 const int kSettingsCellWidth = 215;
 const int kTopListCellWidth = 143;
 const wxSize kMinimumSize(900, 500);
-
-wxColour baseWxColour(MarkKind kind) {
-    const Colour c = baseColour(kind);
-    return wxColour(c.r, c.g, c.b, c.a);
-}
 
 // The 16 x 16 tool image, centred in a transparent cell cellWidth pixels wide.
 wxBitmap toolBitmap(const char* resourceName, int cellWidth = 16) {
@@ -237,10 +232,10 @@ void FrameMain::buildControls() {
     legendSizer->Add(leftColumn, 0, wxEXPAND, 0);
     legendSizer->Add(rightColumn, 0, wxEXPAND, 0);
     legend->SetSizer(legendSizer);
-    const wxColour closeColour = baseWxColour(MarkKind::Close);
-    const wxColour distantColour = baseWxColour(MarkKind::Distant);
-    const wxColour wordsColour = baseWxColour(MarkKind::Word);
-    const wxColour phrasesColour = baseWxColour(MarkKind::Phrase);
+    const wxColour closeColour = toWxColour(baseColour(MarkKind::Close));
+    const wxColour distantColour = toWxColour(baseColour(MarkKind::Distant));
+    const wxColour wordsColour = toWxColour(baseColour(MarkKind::Word));
+    const wxColour phrasesColour = toWxColour(baseColour(MarkKind::Phrase));
     addColouredCheckBox(legend, &m_closeCheck, leftColumn, 27, &closeColour);
     addColouredCheckBox(legend, &m_distantCheck, leftColumn, 32, &distantColour);
     addColouredCheckBox(legend, &m_wordsCheck, rightColumn, 38, &wordsColour);

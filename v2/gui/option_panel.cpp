@@ -34,12 +34,12 @@
 #include <climits>
 #include <cstdint>
 
-#include "core/codec.h"
 #include "core/string_utils.h"
 #include "core/text_table.h"
 #include "core/word_marking.h"
 #include "gui/frame_main.h"
 #include "gui/icons.h"
+#include "gui/wx_convert.h"
 
 namespace {
 
@@ -65,8 +65,6 @@ enum : int {
 const wxColour kPanelBackground(246, 253, 255);
 const wxColour kGroupBackground(240, 240, 240);
 constexpr int kHelpIconSize = 14;
-
-wxColour toWxColour(Colour c) { return wxColour(c.r, c.g, c.b, c.a); }
 
 wxString text(int id) { return toWx(getText(id)); }
 

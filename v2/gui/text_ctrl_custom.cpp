@@ -2,9 +2,9 @@
 
 #include <wx/menu.h>
 
-#include "core/codec.h"
 #include "core/text_table.h"
 #include "gui/frame_main.h"
+#include "gui/wx_convert.h"
 
 wxBEGIN_EVENT_TABLE(TextCtrlCustom, wxTextCtrl)
     EVT_LEFT_DOWN(TextCtrlCustom::OnLeftDown)

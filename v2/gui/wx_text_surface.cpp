@@ -9,18 +9,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/codec.h"
 #include "gui/style_mirror.h"
+#include "gui/wx_convert.h"
 
 namespace {
-
-// The only place where colours cross between the program and the toolkit.
-wxColour toWxColour(Colour c) { return wxColour(c.r, c.g, c.b, c.a); }
-
-Colour fromWxColour(const wxColour& c) {
-    if (!c.IsOk()) return kNoColour;
-    return Colour(c.Red(), c.Green(), c.Blue(), c.Alpha());
-}
 
 struct Run {
     long start;

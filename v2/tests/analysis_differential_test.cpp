@@ -2,7 +2,6 @@
 // (analysis_reference.h): same colours, Top list and gauge on random texts and
 // random settings.
 #include <gtest/gtest.h>
-#include <wx/log.h>
 
 #include <climits>
 #include <random>
@@ -101,7 +100,6 @@ struct Generator {
 };
 
 ReferenceOutcome analyse(const std::string& text, const Settings& settings, int ticks) {
-    const wxLogNull noTraces;
     MemorySurface surface(text);
     ReferenceOutcome o;
     RecordingProgress gauge;
@@ -239,7 +237,6 @@ TEST(AnalysisDifferential, AgreesWithTheReferenceOnExtremeTexts) {
         compare(text, s, 0);
         if (HasFatalFailure()) return;
 
-        const wxLogNull noTraces;
         MemorySurface main(text);
         std::string highlighted, output;
         RecordingProgress gauge;

@@ -15,6 +15,7 @@
 
 #include "core/codec.h"
 #include "gui/frame_main.h"
+#include "gui/wx_convert.h"
 #include "tests/gui_test_support.h"
 
 class FrameTest : public ::testing::Test {

@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "core/codec.h"
 #include "core/settings.h"
 #include "core/text_table.h"
 #include "gui/frame_main.h"
+#include "gui/wx_convert.h"
 #include "tests/frame_test_support.h"
 
 namespace {

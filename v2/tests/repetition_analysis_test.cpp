@@ -1,7 +1,6 @@
 #include "core/repetition_analysis.h"
 
 #include <gtest/gtest.h>
-#include <wx/log.h>
 
 #include <algorithm>
 #include <ostream>

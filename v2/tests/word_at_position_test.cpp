@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/codec.h"
 #include "gui/frame_main.h"
+#include "gui/wx_convert.h"
 
 namespace {
 

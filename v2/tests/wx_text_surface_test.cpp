@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/codec.h"
 #include "core/repetition_analysis.h"
 #include "core/settings.h"
 #include "core/word_marking.h"
+#include "gui/wx_convert.h"
 #include "gui_test_support.h"
 
 inline void PrintTo(const Colour& c, std::ostream* os) {

@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "core/codec.h"
 #include "core/repetition_analysis.h"
 #include "core/settings.h"
 #include "core/word_marking.h"
 #include "gui/style_mirror.h"
+#include "gui/wx_convert.h"
 #include "gui/wx_text_surface.h"
 
 namespace {
