@@ -18,9 +18,8 @@
 #include "core/word_marking.h"
 #include "gui/icons.h"
 #include "gui/text_ctrl_custom.h"
+#include "gui/window_colours.h"
 #include "gui/wx_convert.h"
-
-const wxColour kWindowBackground(246, 253, 255);
 
 namespace {
 
@@ -232,10 +231,10 @@ void FrameMain::buildControls() {
     legendSizer->Add(leftColumn, 0, wxEXPAND, 0);
     legendSizer->Add(rightColumn, 0, wxEXPAND, 0);
     legend->SetSizer(legendSizer);
-    const wxColour closeColour = toWxColour(baseColour(MarkKind::Close));
-    const wxColour distantColour = toWxColour(baseColour(MarkKind::Distant));
-    const wxColour wordsColour = toWxColour(baseColour(MarkKind::Word));
-    const wxColour phrasesColour = toWxColour(baseColour(MarkKind::Phrase));
+    const wxColour closeColour = markColour(MarkKind::Close);
+    const wxColour distantColour = markColour(MarkKind::Distant);
+    const wxColour wordsColour = markColour(MarkKind::Word);
+    const wxColour phrasesColour = markColour(MarkKind::Phrase);
     addColouredCheckBox(legend, &m_closeCheck, leftColumn, 27, &closeColour);
     addColouredCheckBox(legend, &m_distantCheck, leftColumn, 32, &distantColour);
     addColouredCheckBox(legend, &m_wordsCheck, rightColumn, 38, &wordsColour);

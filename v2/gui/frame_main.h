@@ -35,9 +35,6 @@ enum ControlId {
     ID_LEGEND_PANEL = 1014,
 };
 
-// Window background, also given to the toolbars, the legend, the option panel and the Top list.
-extern const wxColour kWindowBackground;
-
 class FrameMain : public wxFrame {
   public:
     FrameMain(const wxString& title, const wxPoint& position, const wxSize& size);

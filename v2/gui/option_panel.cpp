@@ -39,6 +39,7 @@
 #include "core/word_marking.h"
 #include "gui/frame_main.h"
 #include "gui/icons.h"
+#include "gui/window_colours.h"
 #include "gui/wx_convert.h"
 
 namespace {
@@ -62,8 +63,6 @@ enum : int {
     kHelpCaption = 64,
 };
 
-const wxColour kPanelBackground(246, 253, 255);
-const wxColour kGroupBackground(240, 240, 240);
 constexpr int kHelpIconSize = 14;
 
 wxString text(int id) { return toWx(getText(id)); }
@@ -190,7 +189,7 @@ wxBoxSizer* addGroupHeader(wxPanel** groupBox, int titleTextId, wxSizer* sizer, 
                            const wxColour* titleColour, int helpTextId, wxCheckBox** titleCheck) {
     auto* box = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
     *groupBox = box;
-    box->SetBackgroundColour(kGroupBackground);
+    box->SetBackgroundColour(kOptionGroupBackground);
     sizer->Add(box, 0, wxEXPAND, 0);
 
     auto* boxSizer = new wxBoxSizer(wxVERTICAL);
@@ -260,16 +259,16 @@ void showGroupHelp(int helpTextId, int titleTextId) {
 wxScrolledWindow* FrameMain::buildOptionsPanel() {
     auto* panel = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
     panel->SetScrollRate(0, 10);
-    panel->SetBackgroundColour(kPanelBackground);
+    panel->SetBackgroundColour(kWindowBackground);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(3, 3);
 
-    const wxColour closeColour = toWxColour(baseColour(MarkKind::Close));
-    const wxColour distantColour = toWxColour(baseColour(MarkKind::Distant));
-    const wxColour wordsColour = toWxColour(baseColour(MarkKind::Word));
-    const wxColour phrasesColour = toWxColour(baseColour(MarkKind::Phrase));
-    const wxColour hiddenColourTitle = toWxColour(hiddenColour(MarkKind::Close));
+    const wxColour closeColour = markColour(MarkKind::Close);
+    const wxColour distantColour = markColour(MarkKind::Distant);
+    const wxColour wordsColour = markColour(MarkKind::Word);
+    const wxColour phrasesColour = markColour(MarkKind::Phrase);
+    const wxColour hiddenColourTitle = hiddenTitleColour();
 
     wxPanel* box = nullptr;
     wxBoxSizer* content = nullptr;

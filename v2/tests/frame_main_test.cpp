@@ -10,6 +10,7 @@
 #include "core/settings_file.h"
 #include "core/text_table.h"
 #include "gui/text_ctrl_custom.h"
+#include "gui/window_colours.h"
 #include "tests/frame_test_support.h"
 
 namespace {
