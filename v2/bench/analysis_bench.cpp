@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "core/colour_store.h"
 #include "core/repetition_analysis.h"
 #include "core/settings.h"
 #include "core/word_marking.h"
-#include "gui/style_mirror.h"
 #include "gui/wx_convert.h"
 #include "gui/wx_text_surface.h"
 
@@ -87,14 +87,10 @@ void benchText(const char* name, const std::string& bytes, wxFrame* frame) {
     std::printf("  Top list: %ld lines\n", lines);
 
     const wxString value = toWx(bytes);
-    for (auto order :
-         {WxTextSurface::FlushOrder::CommonColourFirst, WxTextSurface::FlushOrder::EveryRun}) {
-        const char* orderName = order == WxTextSurface::FlushOrder::EveryRun
-                                    ? "every run, last first"
-                                    : "white over all, then other runs";
+    {
         long calls = 0;
         auto pass = [&](wxTextCtrl* control) {
-            WxTextSurface surface(control, WxTextSurface::Visibility::HideDuringPass, order);
+            WxTextSurface surface(control);
             processText(settings, gauge, highlighted, surface, output);
             calls = surface.styleCalls();
         };
@@ -111,7 +107,7 @@ void benchText(const char* name, const std::string& bytes, wxFrame* frame) {
                 again.push_back(seconds([&] { pass(control); }));
             control->Destroy();
         }
-        std::printf("with styling (%s):\n", orderName);
+        std::printf("with styling (every run, last first):\n");
         std::printf("  unstyled control %8.3f s, restyled %8.3f s (medians), %ld SetStyle calls\n",
                     median(first), median(again), calls);
     }
@@ -145,17 +141,15 @@ void benchText(const char* name, const std::string& bytes, wxFrame* frame) {
     std::printf("ALT+click on \"%s\" (hide):              %8.3f s\n", toWx(word).utf8_str().data(),
                 toggle);
     // The same with the mirror the main window keeps, built by an analysis.
-    StyleMirror mirror;
+    ColourStore mirror;
     {
-        WxTextSurface surface(control, WxTextSurface::Visibility::HideDuringPass,
-                              WxTextSurface::FlushOrder::EveryRun, &mirror);
-        surface.rebuildMirrorOnFlush();
+        WxTextSurface surface(control, WxTextSurface::Visibility::HideDuringPass, &mirror);
+        surface.refillMirrorOnFlush();
         processText(settings, gauge, highlighted, surface, output);
     }
     Settings hidingAgain = settings;
     const double mirrored = seconds([&] {
-        WxTextSurface main(control, WxTextSurface::Visibility::HideDuringPass,
-                           WxTextSurface::FlushOrder::EveryRun, &mirror);
+        WxTextSurface main(control, WxTextSurface::Visibility::HideDuringPass, &mirror);
         toggleHiddenWord(gauge, main, word, hidingAgain);
     });
     std::printf("ALT+click on \"%s\" (hide), mirrored:    %8.3f s\n", toWx(word).utf8_str().data(),

@@ -3,25 +3,11 @@
 // MemorySurface serves the tests; the GUI adapts wxTextCtrl (gui/wx_text_surface.h).
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-// An opaque RGBA colour; equal only when all four channels are equal.
-struct Colour {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
-    constexpr Colour() = default;
-    constexpr Colour(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
-                     std::uint8_t alpha = 255)
-        : r(red), g(green), b(blue), a(alpha) {}
-    constexpr bool operator==(const Colour& o) const {
-        return r == o.r && g == o.g && b == o.b && a == o.a;
-    }
-    constexpr bool operator!=(const Colour& o) const { return !(*this == o); }
-};
-
-// The background of a character that was never given one.
-constexpr Colour kNoColour{};
+#include "core/colour.h"
+#include "core/colour_store.h"
 
 class TextSurface {
   public:
@@ -57,7 +43,7 @@ class MemorySurface : public TextSurface {
   public:
     explicit MemorySurface(std::string text = {});
 
-    std::string text() const override { return m_text; }
+    std::string text() const override { return m_store.text(); }
     Colour background(long pos) const override;
     void setBackground(long start, long end, Colour colour) override;
     bool isShown() const override { return m_shown; }
@@ -68,8 +54,8 @@ class MemorySurface : public TextSurface {
 
     void setText(std::string text);
     // One colour per character, for code that paints the whole text in memory.
-    std::vector<Colour>& colours() { return m_colours; }
-    const std::vector<Colour>& colours() const { return m_colours; }
+    std::vector<Colour>& colours() { return m_store.colours(); }
+    const std::vector<Colour>& colours() const { return m_store.colours(); }
     // Every call made, for tests that check the order of a pass.
     int setBackgroundCalls = 0;
     int showCalls = 0;
@@ -77,8 +63,7 @@ class MemorySurface : public TextSurface {
     long selectionFrom = -1, selectionTo = -1;
 
   private:
-    std::string m_text;
-    std::vector<Colour> m_colours;
+    ColourStore m_store;
     bool m_shown = true;
     int m_scrollPos = 0;
 };

@@ -20,7 +20,6 @@ namespace {
 
 // Clicks restyle inside the mouse press, whose drag must still select.
 constexpr WxTextSurface::Visibility kClickPass = WxTextSurface::Visibility::StayShown;
-constexpr WxTextSurface::FlushOrder kOrder = WxTextSurface::FlushOrder::EveryRun;
 
 }  // namespace
 
@@ -48,7 +47,7 @@ void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
         m_optionsPanel->Scroll(0, 0);
     } else if (altDown) {
         WxGaugeProgress gauge(m_gauge);
-        WxTextSurface mainText(m_mainText, kClickPass, kOrder, &m_mainMirror);
+        WxTextSurface mainText(m_mainText, kClickPass, m_mainText->styleMirror());
         toggleHiddenWord(gauge, mainText, word, settings);
         mainText.flush();
         settingsToControls(settings);
@@ -67,7 +66,7 @@ void FrameMain::onListClick(long position) {
 
 void FrameMain::highlight(const std::string& word, const Settings& settings, bool fromMainText) {
     WxGaugeProgress gauge(m_gauge);
-    WxTextSurface mainText(m_mainText, kClickPass, kOrder, &m_mainMirror);
+    WxTextSurface mainText(m_mainText, kClickPass, m_mainText->styleMirror());
     WxTextSurface topList(m_topListText, kClickPass);
     highlightWord(m_highlightedWord, mainText, topList, fromMainText, word, settings, gauge);
     mainText.flush();
@@ -103,10 +102,10 @@ void FrameMain::OnProcess(wxCommandEvent&) {
     std::string output;
     {
         WxGaugeProgress gauge(m_gauge);
-        WxTextSurface mainText(m_mainText, WxTextSurface::Visibility::HideDuringPass, kOrder,
-                               &m_mainMirror);
+        WxTextSurface mainText(m_mainText, WxTextSurface::Visibility::HideDuringPass,
+                               m_mainText->styleMirror());
         // The analysis sets the background of every character.
-        mainText.rebuildMirrorOnFlush();
+        mainText.refillMirrorOnFlush();
         processText(settings, gauge, m_highlightedWord, mainText, output);
         mainText.flush();
     }
@@ -115,10 +114,10 @@ void FrameMain::OnProcess(wxCommandEvent&) {
 }
 
 void FrameMain::OnClear(wxCommandEvent&) {
-    WxTextSurface mainText(m_mainText, WxTextSurface::Visibility::HideDuringPass, kOrder,
-                           &m_mainMirror);
+    WxTextSurface mainText(m_mainText, WxTextSurface::Visibility::HideDuringPass,
+                           m_mainText->styleMirror());
     // Every character turns white.
-    mainText.rebuildMirrorOnFlush();
+    mainText.refillMirrorOnFlush();
     g_savedScrollPos = mainText.scrollPos();
     mainText.show(false);
     mainText.setBackground(0, static_cast<long>(m_mainText->GetValue().length()), kWhite);

@@ -100,20 +100,6 @@ void keepCheckMarkVisible(wxCheckBox* box) {
     g_object_unref(provider);
 }
 
-// The main text's buffer. Its "changed" signal comes with every change of its
-// content (user edits, and ChangeValue, which sends no wxEVT_TEXT and drops the
-// styles; the new text may even have the mirror's bytes) and never for a style:
-// the mirror follows it.
-GtkTextBuffer* mainTextBuffer(wxTextCtrl* control) {
-    GtkWidget* view = control->GetConnectWidget();
-    if (view == nullptr || !GTK_IS_TEXT_VIEW(view)) return nullptr;
-    return gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
-}
-
-void onBufferChanged(GtkTextBuffer*, gpointer mirror) {
-    static_cast<StyleMirror*>(mirror)->invalidate();
-}
-
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(FrameMain, wxFrame)
@@ -175,8 +161,6 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
 }
 
 FrameMain::~FrameMain() {
-    if (GtkTextBuffer* buffer = mainTextBuffer(m_mainText))
-        g_signal_handlers_disconnect_by_data(buffer, &m_mainMirror);
     const Settings settings = controlsToSettings();
     saveSettings(kConfigFileName, settings);
 }
@@ -249,8 +233,6 @@ void FrameMain::buildControls() {
                                     this, this, ID_MAIN_TEXT, wxString(), wxS("text"));
     m_mainText->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
     m_mainText->AppendText(toWx(getText(0)));
-    if (GtkTextBuffer* buffer = mainTextBuffer(m_mainText))
-        g_signal_connect(buffer, "changed", G_CALLBACK(onBufferChanged), &m_mainMirror);
 
     m_topListText =
         new TextCtrlCustom(wxSize(150, -1), wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2 | wxBORDER_NONE,

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/settings.h"
-#include "gui/style_mirror.h"
 
 class wxBoxSizer;
 class wxCheckBox;
@@ -95,8 +94,6 @@ class FrameMain : public wxFrame {
     wxBoxSizer* m_middleSizer = nullptr;
     wxGauge* m_gauge = nullptr;
     std::string m_highlightedWord;
-    // The main text's backgrounds, for the passes that read them.
-    StyleMirror m_mainMirror;
 
     // Commands (frame_commands.cpp).
     void OnQuit(wxCommandEvent& event);

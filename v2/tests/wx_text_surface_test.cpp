@@ -100,20 +100,19 @@ TEST_F(WxTextSurfaceTest, HeldWritesAreSeenBeforeTheyReachTheControl) {
     for (long i = 0; i < 10; ++i) EXPECT_EQ(controlBackground(i), expected[i]) << i;
 }
 
-// Overlapping writes in random order: whatever order flush() applies them in,
-// the control ends as if each write had been applied when it was made.
+// Overlapping writes in random order: though flush() applies them from the end
+// of the text, the control ends as if each write had been applied when it was made.
 TEST_F(WxTextSurfaceTest, FlushGivesTheStylesOfTheCallOrder) {
     const std::string text = "Le chat dort sur le mur, et le chien dort aussi.\nFin";
     const long n = static_cast<long>(text.size());
     const Colour palette[] = {kWhite, kClose, kDistant, kPlainHigh, kCloseHigh};
     std::mt19937 rng(5);
-    for (auto order :
-         {WxTextSurface::FlushOrder::CommonColourFirst, WxTextSurface::FlushOrder::EveryRun}) {
-        for (int round = 0; round < 4; ++round) {
+    {
+        for (int round = 0; round < 8; ++round) {
             SCOPED_TRACE(round);
             m_text->ChangeValue(text);
             MemorySurface expected(text);
-            WxTextSurface surface(m_text, WxTextSurface::Visibility::HideDuringPass, order);
+            WxTextSurface surface(m_text);
             for (int w = 0; w < 25; ++w) {
                 const long start = std::uniform_int_distribution<long>(-3, n)(rng);
                 const long end = start + std::uniform_int_distribution<long>(0, 20)(rng);
