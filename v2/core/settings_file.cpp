@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 
 #include "core/debug_trace.h"
 #include "core/string_utils.h"
@@ -13,10 +12,6 @@ namespace {
 
 const char* const kSeparator = " = ";
 const char* const kPhraseSeparator = "\\n";
-
-bool isCSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 std::string composeContent(const Settings& s) {
     std::string out = "// Tallyquill 2 configuration file\n";
@@ -132,27 +127,6 @@ std::vector<std::string> splitFileLines(const std::string& content) {
     }
     if (start < content.size()) lines.push_back(content.substr(start));
     return lines;
-}
-
-int parseLeadingInt(const std::string& text) {
-    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    std::size_t i = 0;
-    while (i < text.size() && isCSpace(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        // Past -kMin every further digit ends at the same bound.
-        if (value <= -kMin) value = value * 10 + (text[i] - '0');
-    }
-    if (negative) value = -value;
-    if (value < kMin) return static_cast<int>(kMin);
-    if (value > kMax) return static_cast<int>(kMax);
-    return static_cast<int>(value);
 }
 
 bool findKeyValue(std::string& value, const std::vector<std::string>& lines,

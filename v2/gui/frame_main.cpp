@@ -17,6 +17,7 @@
 #include "core/text_table.h"
 #include "core/word_marking.h"
 #include "gui/icons.h"
+#include "gui/option_panel.h"
 #include "gui/text_ctrl_custom.h"
 #include "gui/window_colours.h"
 #include "gui/wx_convert.h"
@@ -141,14 +142,6 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
         saveSettings(kConfigFileName, settings);
     }
     settingsToControls(settings);
-
-    wxCommandEvent none;
-    OnSkipCheck(none);
-    OnSimilarCheck(none);
-    OnCloseCheck(none);
-    OnDistantCheck(none);
-    OnWordsCheck(none);
-    OnPhrasesCheck(none);
 
     wxAcceleratorEntry keys[3];
     keys[0].Set(wxACCEL_NORMAL, WXK_F5, ID_PROCESS);

@@ -130,14 +130,5 @@ class FrameMain : public wxFrame {
     wxDECLARE_EVENT_TABLE();
 };
 
-// Option panel builders (option_panel.cpp).
-void addStaticText(wxWindow* parent, wxStaticText** out, wxSizer* sizer, int textId, bool centred);
-void addNumberField(wxSizer* sizer, wxWindow* parent, int capacity, wxTextCtrl** out);
-void addColouredCheckBox(wxWindow* parent, wxCheckBox** out, wxSizer* sizer, int textId,
-                         const wxColour* colour);
-wxBoxSizer* addGroupHeader(wxPanel** groupBox, int titleTextId, wxSizer* sizer, wxWindow* parent,
-                           const wxColour* titleColour, int helpTextId, wxCheckBox** titleCheck);
-void showGroupHelp(int helpTextId, int titleTextId);
-
 // The word under a character position of a text control, lower-cased; "" when none.
 std::string wordAtPosition(const wxTextCtrl* control, long position);

@@ -1,21 +1,3 @@
-// The option panel: seven groups of inputs in a scrolled column, moving one
-// Settings record into and out of the controls.
-//
-// Entries of FrameMain's event table for this file, in order (after the menu
-// and tool entries):
-//   EVT_CHECKBOX(13, FrameMain::OnSkipCheck)
-//   EVT_CHECKBOX(21, FrameMain::OnSimilarCheck)
-//   EVT_CHECKBOX(27, FrameMain::OnCloseCheck)
-//   EVT_CHECKBOX(32, FrameMain::OnDistantCheck)
-//   EVT_CHECKBOX(38, FrameMain::OnWordsCheck)
-//   EVT_CHECKBOX(49, FrameMain::OnPhrasesCheck)
-//   EVT_BUTTON(14, FrameMain::OnSkipHelp)
-//   EVT_BUTTON(22, FrameMain::OnSimilarHelp)
-//   EVT_BUTTON(28, FrameMain::OnCloseHelp)
-//   EVT_BUTTON(33, FrameMain::OnDistantHelp)
-//   EVT_BUTTON(39, FrameMain::OnWordsHelp)
-//   EVT_BUTTON(50, FrameMain::OnPhrasesHelp)
-//   EVT_BUTTON(58, FrameMain::OnHiddenHelp)
 #include "gui/option_panel.h"
 
 #include <wx/bmpbuttn.h>
@@ -31,8 +13,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 
 #include "core/string_utils.h"
 #include "core/text_table.h"
@@ -83,7 +63,7 @@ void setNumber(wxTextCtrl* field, int value) {
     field->SetValue(wxString::Format(wxS("%d"), value));
 }
 
-int readNumber(const wxTextCtrl* field) { return readNumberText(toBytes(field->GetValue())); }
+int readNumber(const wxTextCtrl* field) { return parseLeadingInt(toBytes(field->GetValue())); }
 
 wxString listText(const std::vector<std::string>& items, const char* separator) {
     return toWx(joinList(items, separator));
@@ -130,25 +110,6 @@ void enableAll(bool enabled, std::initializer_list<wxWindow*> windows) {
 }
 
 }  // namespace
-
-int readNumberText(const std::string& text) {
-    std::size_t i = 0;
-    const auto isBlank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-    };
-    while (i < text.size() && isBlank(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    // Accumulated as a magnitude that stops just past the int range.
-    constexpr std::int64_t kLimit = static_cast<std::int64_t>(INT_MAX) + 1;
-    std::int64_t magnitude = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        magnitude = magnitude * 10 + (text[i] - '0');
-        if (magnitude > kLimit) magnitude = kLimit;
-    }
-    if (negative) return static_cast<int>(-magnitude);
-    return magnitude > INT_MAX ? INT_MAX : static_cast<int>(magnitude);
-}
 
 void addStaticText(wxWindow* parent, wxStaticText** out, wxSizer* sizer, int textId, bool centred) {
     auto* label =

@@ -30,36 +30,6 @@
 
 namespace {
 
-TEST(ReadNumberText, ReadsLikeAtoiAndStopsAtTheIntBounds) {
-    const struct {
-        std::string text;
-        int expected;
-    } cases[] = {
-        {"", 0},
-        {"42", 42},
-        {"0099", 99},
-        {"  \t\n7", 7},
-        {"-5", -5},
-        {"+8", 8},
-        {"12ab", 12},
-        {"ab12", 0},
-        {"- 5", 0},
-        {"--5", 0},
-        {"3 4", 3},
-        {"2147483647", INT_MAX},
-        {"2147483648", INT_MAX},
-        {"-2147483648", INT_MIN},
-        {"-2147483649", INT_MIN},
-        {"99999999999999999999999", INT_MAX},
-        {"-99999999999999999999999", INT_MIN},
-        {std::string(5000, '9'), INT_MAX},
-        {std::string(5000, '0') + "17", 17},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(readNumberText(c.text), c.expected) << "text: \"" << c.text.substr(0, 30) << "\"";
-    }
-}
-
 wxString text(int id) { return toWx(getText(id)); }
 
 // The builders on a plain frame.

@@ -458,33 +458,6 @@ TEST(SettingsFileLines, NulAndHighBytesStayInsideTheirLine) {
               (std::vector<std::string>{std::string("a\0b\xFF\x81", 5), "c"}));
 }
 
-TEST(SettingsFileNumbers, LeadingIntLikeAtoiSaturated) {
-    const struct {
-        const char* text;
-        int expected;
-    } cases[] = {
-        {"", 0},
-        {"abc", 0},
-        {"-", 0},
-        {"- 3", 0},
-        {"  42", 42},
-        {"\t\v\f\r\n-7x", -7},
-        {"+3", 3},
-        {"007", 7},
-        {"12 34", 12},
-        {"2147483647", INT_MAX},
-        {"2147483648", INT_MAX},
-        {"-2147483648", INT_MIN},
-        {"-2147483649", INT_MIN},
-        {"99999999999999999999999999", INT_MAX},
-        {"-99999999999999999999999999", INT_MIN},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(parseLeadingInt(c.text), c.expected);
-    }
-}
-
 TEST(SettingsFileKeys, FindKeyMatchesTheWholeTextBeforeTheFirstSeparator) {
     const std::vector<std::string> lines = {"m_key2 = no", "xm_key = no", "m_key = = a = b",
                                             "m_key = second"};
