@@ -13,5 +13,3 @@ extern const char* const kProductSite;
 TextPair makeTextPair(std::string english, std::string french);
 // A copy of the French text of the id, or "" when the table has no such entry.
 std::string getText(TextId id);
-// How many entries the table holds.
-std::size_t textTableSize();

@@ -62,6 +62,19 @@ int wordEnd(const std::string& text, int pos) {
     return i;
 }
 
+std::string wordAtPosition(const std::string& text, long position) {
+    if (position < 0 || static_cast<unsigned long>(position) >= text.size() ||
+        text[static_cast<std::size_t>(position)] == ' ')
+        return "";
+    const int start = wordStart(text, static_cast<int>(position));
+    const int end = wordEnd(text, start);
+    if (end <= start) return "";
+    std::string word =
+        text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+    toLowerString(word);
+    return word;
+}
+
 int countWords(const std::string& text) {
     auto isSeparator = [](unsigned char c) { return c == 0x20 || c == 0x0A || c == 0x96; };
     int count = 0;

@@ -17,6 +17,9 @@ int findInList(const std::string& word, const std::vector<std::string>& list,
 int findPartInWord(const std::string& word, const std::vector<std::string>& parts);
 int wordStart(const std::string& text, int pos);
 int wordEnd(const std::string& text, int pos);
+// The word under a character position of a text field's value, lower-cased:
+// from wordStart to wordEnd; "" on a blank and outside the text.
+std::string wordAtPosition(const std::string& text, long position);
 // Word count of the statistics, over the main text as bytes (see codec.h).
 int countWords(const std::string& text);
 std::string prefixUpperBound(const std::string& prefix);

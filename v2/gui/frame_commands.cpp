@@ -23,21 +23,8 @@ constexpr WxTextSurface::Visibility kClickPass = WxTextSurface::Visibility::Stay
 
 }  // namespace
 
-std::string wordAtPosition(const wxTextCtrl* control, long position) {
-    const std::string text = toBytes(control->GetValue());
-    if (position < 0 || static_cast<unsigned long>(position) >= text.size() ||
-        text[static_cast<size_t>(position)] == ' ')
-        return "";
-    const int start = wordStart(text, static_cast<int>(position));
-    const int end = wordEnd(text, start);
-    if (end <= start) return "";
-    std::string word = text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
-    toLowerString(word);
-    return word;
-}
-
 void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
-    const std::string word = wordAtPosition(m_mainText, position);
+    const std::string word = wordAtPosition(toBytes(m_mainText->GetValue()), position);
     if (word.empty()) return;
     Settings settings = controlsToSettings();
     if (ctrlDown) {
@@ -59,7 +46,7 @@ void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
 }
 
 void FrameMain::onListClick(long position) {
-    const std::string word = wordAtPosition(m_topListText, position);
+    const std::string word = wordAtPosition(toBytes(m_topListText->GetValue()), position);
     if (word.empty()) return;
     highlight(word, controlsToSettings(), false);
 }

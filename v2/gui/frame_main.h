@@ -129,6 +129,3 @@ class FrameMain : public wxFrame {
 
     wxDECLARE_EVENT_TABLE();
 };
-
-// The word under a character position of a text control, lower-cased; "" when none.
-std::string wordAtPosition(const wxTextCtrl* control, long position);

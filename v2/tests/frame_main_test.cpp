@@ -44,7 +44,7 @@ TEST_F(FrameTest, WindowHasItsTitleSizeAndMinimumAndOpensCentred) {
     EXPECT_NEAR(rect.y + rect.height / 2, display.y + display.height / 2, 2);
 
     frame->SetSize(wxSize(300, 200));
-    pumpEvents(100);
+    settle();
     EXPECT_GE(frame->GetSize().x, 900);
     EXPECT_GE(frame->GetSize().y, 500);
     EXPECT_EQ(frame->GetIcons().GetIconCount(), 1u);

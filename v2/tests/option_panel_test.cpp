@@ -42,7 +42,7 @@ class OptionBuildersTest : public ::testing::Test {
     }
     void TearDown() override {
         m_frame->Destroy();
-        pumpEvents(20);
+        settle();
     }
     wxFrame* m_frame = nullptr;
     wxBoxSizer* m_sizer = nullptr;
@@ -119,7 +119,7 @@ class OptionPanelTest : public FrameTest {
         const int top =
             panel->CalcUnscrolledPosition(panel->ScreenToClient(w->GetScreenPosition())).y;
         panel->Scroll(0, unitY > 0 ? std::max(0, top - 20) / unitY : 0);
-        pumpEvents(50);
+        settle();
     }
 
     void click(wxWindow* w) {
@@ -127,9 +127,9 @@ class OptionPanelTest : public FrameTest {
         wxUIActionSimulator sim;
         const wxRect r = w->GetScreenRect();
         sim.MouseMove(r.GetLeft() + r.GetWidth() / 2, r.GetTop() + r.GetHeight() / 2);
-        pumpEvents(30);
+        settle();
         sim.MouseClick();
-        pumpEvents(100);
+        settle();
     }
 
     // Every input and label of a switchable group.
@@ -198,9 +198,9 @@ TEST_F(OptionPanelTest, TypingAndPastingStopAtTheFieldCapacity) {
         bringIntoView(field);
         field->SetFocus();
         field->SetInsertionPointEnd();
-        pumpEvents(50);
+        settle();
         sim.Text(keys);
-        pumpEvents(100);
+        settle();
     };
     for (const auto& c : kNumberFields) {
         SCOPED_TRACE(c.name);
@@ -219,7 +219,7 @@ TEST_F(OptionPanelTest, TypingAndPastingStopAtTheFieldCapacity) {
     EXPECT_EQ(field->GetValue(), "123456");
     // Backspace still works on it.
     sim.Char(WXK_BACK);
-    pumpEvents(100);
+    settle();
     EXPECT_EQ(field->GetValue(), "12345");
 
     // A paste keeps what fits.
@@ -231,9 +231,9 @@ TEST_F(OptionPanelTest, TypingAndPastingStopAtTheFieldCapacity) {
     bringIntoView(field);
     field->SetFocus();
     field->SetInsertionPointEnd();
-    pumpEvents(50);
+    settle();
     sim.Char('v', wxMOD_CONTROL);
-    pumpEvents(150);
+    settle();
     EXPECT_EQ(field->GetValue(), "1987");
 }
 
@@ -489,7 +489,7 @@ TEST_F(OptionPanelTest, HelpButtonsShowTheirGroupsHelp) {
         SeenMessage seen;
         const guint source = g_timeout_add(50, closeMessageBox, &seen);
         click(m_frame->m_optionsPanel->FindWindow(c.help));
-        for (int i = 0; i < 40 && !seen.seen; ++i) pumpEvents(50);
+        pumpUntil([&seen] { return seen.seen; });
         if (!seen.seen) g_source_remove(source);
         ASSERT_TRUE(seen.seen);
         EXPECT_EQ(wxString::FromUTF8(seen.title), text(64) + text(c.title));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,15 +10,12 @@
 #include "core/codec.h"
 #include "core/settings.h"
 #include "core/word_marking.h"
-
-inline void PrintTo(const Colour& c, std::ostream* os) {
-    *os << "(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << "," << int{c.a} << ")";
-}
+#include "tests/colour_test_support.h"
 
 namespace {
 
-constexpr Colour kClose{255, 255, 140}, kDistant{180, 255, 180}, kSearched{180, 230, 255},
-    kPhrase{220, 200, 255}, kCloseGrey{235, 235, 233};
+constexpr Colour kClose = kCloseBase, kDistant = kDistantBase, kSearched = kWordBase,
+                 kPhrase = kPhraseBase;
 
 Settings defaults() {
     Settings s;

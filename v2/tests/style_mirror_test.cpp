@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,24 +13,14 @@
 #include "core/word_marking.h"
 #include "gui/text_ctrl_custom.h"
 #include "gui/wx_text_surface.h"
+#include "tests/colour_test_support.h"
 #include "tests/frame_test_support.h"
 
 namespace {
 
-constexpr Colour kOnControl{255, 255, 140}, kInMirror{180, 255, 180}, kOther{180, 230, 255};
+constexpr Colour kOnControl = kCloseBase, kInMirror = kDistantBase, kOther = kWordBase;
 
-Colour controlBackground(wxTextCtrl* control, long pos) {
-    wxTextAttr attr;
-    if (!control->GetStyle(pos, attr) || !attr.HasBackgroundColour()) return kNoColour;
-    const wxColour c = attr.GetBackgroundColour();
-    return Colour(c.Red(), c.Green(), c.Blue(), c.Alpha());
-}
-
-std::string describe(Colour c) {
-    std::ostringstream out;
-    out << "(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << "," << int{c.a} << ")";
-    return out.str();
-}
+std::string describe(Colour c) { return ::testing::PrintToString(c); }
 
 // Mirrors may become valid again when the scope ends.
 
@@ -42,11 +31,11 @@ class MirrorSurfaceTest : public ::testing::Test {
         m_text = new wxTextCtrl(m_frame, wxID_ANY, wxString(), wxDefaultPosition, wxSize(480, 360),
                                 wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2);
         m_frame->Show();
-        pumpEvents(50);
+        settle();
     }
     void TearDown() override {
         m_frame->Destroy();
-        pumpEvents(20);
+        settle();
     }
     // Every character of the control in one colour.
     void paintControl(Colour c) {
@@ -157,7 +146,7 @@ class MirrorFrameTest : public FrameTest {
 
     void setText(const wxString& value) {
         f()->m_mainText->ChangeValue(value);
-        pumpEvents(10);
+        settle();
     }
     void process(bool key) {
         wxCommandEvent none;
@@ -187,10 +176,10 @@ class MirrorFrameTest : public FrameTest {
         wxUIActionSimulator sim;
         sim.MouseMove(f()->m_mainText->GetScreenRect().GetPosition() + wxPoint(4, 4));
         f()->m_mainText->SetFocus();
-        pumpEvents(30);
+        settle();
         f()->m_mainText->SetSelection(pos, pos + static_cast<long>(letters.size()));
         for (char letter : letters) sim.Char(letter);
-        pumpEvents(40);
+        settle();
     }
 
     // True when the mirror holds the control's text.

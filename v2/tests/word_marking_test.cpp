@@ -2,25 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/codec.h"
 #include "core/settings.h"
-
-inline void PrintTo(const Colour& c, std::ostream* os) {
-    *os << "(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << "," << int{c.a} << ")";
-}
+#include "tests/colour_test_support.h"
 
 namespace {
-
-constexpr Colour kCloseBase{255, 255, 140}, kDistantBase{180, 255, 180}, kWordBase{180, 230, 255},
-    kPhraseBase{220, 200, 255};
-constexpr Colour kCloseHigh{255, 140, 138}, kDistantHigh{255, 140, 139}, kPlainHigh{255, 140, 140},
-    kWordHigh{255, 140, 141}, kPhraseHigh{255, 140, 142};
-constexpr Colour kCloseGrey{235, 235, 233}, kDistantGrey{235, 235, 234}, kWordGrey{235, 235, 235},
-    kPhraseGrey{235, 235, 236};
 
 Settings defaults() {
     Settings s;

@@ -235,4 +235,33 @@ TEST(SharedPrefixBound, HoldsForEverySimilarPair) {
     }
 }
 
+TEST(WordTests, WordAtPositionIsTheLowerCasedWordUnderIt) {
+    const std::string longWord(60, 'a');
+    const struct {
+        std::string text;
+        long position;
+        std::string word;
+    } cases[] = {
+        {"Le Chat, noir", 4, "chat"},                 // inside a word, lower-cased
+        {"Le Chat, noir", 3, "chat"},                 // its first letter
+        {"Le Chat, noir", 7, "chat"},                 // the comma just after it
+        {"Le Chat, noir", 8, ""},                     // a blank
+        {"chat\nnoir", 4, "chat"},                    // the line break after a word
+        {"\xABmot\xBB", 0, "\xABmot"},                // a non-word character that starts the text
+        {"\xC9t\xE9 l\xE0", 1, "\xC9t\xE9"},          // accented letters are word characters
+        {"  12 : mot\n", 0, ""},                      // the blanks of a list line
+        {"  12 : mot\n", 3, "12"},                    // its count
+        {"  12 : mot\n", 5, ":"},                     // its colon
+        {"mot", 3, ""},                               // the end of the text
+        {"mot", -1, ""},                              // before it
+        {"?? mot", 1, "?"},                           // a character outside the code page
+        {longWord + " x", 55, std::string(54, 'a')},  // taken back at most 49 characters
+        {longWord + " x", 10, longWord},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20) + " @ " + std::to_string(c.position));
+        EXPECT_EQ(wordAtPosition(c.text, c.position), c.word);
+    }
+}
+
 }  // namespace

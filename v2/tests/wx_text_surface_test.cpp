@@ -6,7 +6,6 @@
 #include <wx/gauge.h>
 #include <wx/textctrl.h>
 
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,16 +14,12 @@
 #include "core/settings.h"
 #include "core/word_marking.h"
 #include "gui/wx_convert.h"
-#include "gui_test_support.h"
-
-inline void PrintTo(const Colour& c, std::ostream* os) {
-    *os << "(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << "," << int{c.a} << ")";
-}
+#include "tests/colour_test_support.h"
+#include "tests/gui_test_support.h"
 
 namespace {
 
-constexpr Colour kClose{255, 255, 140}, kDistant{180, 255, 180}, kPlainHigh{255, 140, 140},
-    kCloseHigh{255, 140, 138};
+constexpr Colour kClose = kCloseBase, kDistant = kDistantBase;
 
 class WxTextSurfaceTest : public ::testing::Test {
   protected:
@@ -33,20 +28,15 @@ class WxTextSurfaceTest : public ::testing::Test {
         m_text = new wxTextCtrl(m_frame, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                 wxSize(480, 360), wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2);
         m_frame->Show();
-        pumpEvents(100);
+        settle();
     }
     void TearDown() override {
         m_frame->Destroy();
-        pumpEvents(20);
+        settle();
     }
 
     // The background the control itself reports, kNoColour when it has none.
-    Colour controlBackground(long pos) const {
-        wxTextAttr attr;
-        if (!m_text->GetStyle(pos, attr) || !attr.HasBackgroundColour()) return kNoColour;
-        const wxColour c = attr.GetBackgroundColour();
-        return Colour(c.Red(), c.Green(), c.Blue(), c.Alpha());
-    }
+    Colour controlBackground(long pos) const { return ::controlBackground(m_text, pos); }
 
     wxFrame* m_frame = nullptr;
     wxTextCtrl* m_text = nullptr;
