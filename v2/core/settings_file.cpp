@@ -15,43 +15,16 @@ const char* const kPhraseSeparator = "\\n";
 
 std::string composeContent(const Settings& s) {
     std::string out = "// Tallyquill 2 configuration file\n";
-    auto addInt = [&out](const char* key, int value) {
-        out += key;
+    for (const SettingsField& f : kSettingsFields) {
+        out += f.key;
         out += kSeparator;
-        out += std::to_string(value);
+        if (f.number)
+            out += std::to_string(s.*f.number);
+        else
+            out += joinList(s.*f.list, f.phrases ? kPhraseSeparator : " ");
         out += '\n';
-    };
-    auto addList = [&out](const char* key, const std::vector<std::string>& list,
-                          const char* separator) {
-        out += key;
-        out += kSeparator;
-        out += joinList(list, separator);
-        out += '\n';
-    };
-    addInt("m_skipActive", s.m_skipActive);
-    addInt("m_skipNbLettersMin", s.m_skipNbLettersMin);
-    addInt("m_skipNbLettersMax", s.m_skipNbLettersMax);
-    addList("m_skipWords", s.m_skipWords, " ");
-    out += '\n';
-    addInt("m_sameActive", s.m_sameActive);
-    addInt("m_sameNbLetters", s.m_sameNbLetters);
-    addInt("m_samePercent", s.m_samePercent);
-    out += '\n';
-    addInt("m_closeActive", s.m_closeActive);
-    addInt("m_closeDistance", s.m_closeDistance);
-    out += '\n';
-    addInt("m_distantActive", s.m_distantActive);
-    addInt("m_distantNb", s.m_distantNb);
-    addInt("m_distantDistance", s.m_distantDistance);
-    out += '\n';
-    addInt("m_wordsActive", s.m_wordsActive);
-    addInt("m_wordsLetterMin", s.m_wordsLetterMin);
-    addInt("m_wordsLetterMax", s.m_wordsLetterMax);
-    addList("m_wordsList", s.m_wordsList, " ");
-    addList("m_wordsPartsList", s.m_wordsPartsList, " ");
-    out += '\n';
-    addInt("m_phrasesActive", s.m_phrasesActive);
-    addList("m_phrasesList", s.m_phrasesList, kPhraseSeparator);
+        if (f.groupEnd) out += '\n';
+    }
     // The whole content is written as one DOS line: its CR LF lands behind the last LF.
     out += "\r\n";
     return out;
@@ -181,25 +154,12 @@ bool loadSettings(Settings& s, const std::string& fileName) {
 
     bool ok = true;
     // Every key is read, whatever became of the others.
-    ok = readIntKey(s.m_skipActive, lines, "m_skipActive") && ok;
-    ok = readIntKey(s.m_skipNbLettersMin, lines, "m_skipNbLettersMin") && ok;
-    ok = readIntKey(s.m_skipNbLettersMax, lines, "m_skipNbLettersMax") && ok;
-    ok = readListKey(lines, s.m_skipWords, "m_skipWords") && ok;
-    ok = readIntKey(s.m_sameActive, lines, "m_sameActive") && ok;
-    ok = readIntKey(s.m_sameNbLetters, lines, "m_sameNbLetters") && ok;
-    ok = readIntKey(s.m_samePercent, lines, "m_samePercent") && ok;
-    ok = readIntKey(s.m_closeActive, lines, "m_closeActive") && ok;
-    ok = readIntKey(s.m_closeDistance, lines, "m_closeDistance") && ok;
-    ok = readIntKey(s.m_distantActive, lines, "m_distantActive") && ok;
-    ok = readIntKey(s.m_distantNb, lines, "m_distantNb") && ok;
-    ok = readIntKey(s.m_distantDistance, lines, "m_distantDistance") && ok;
-    ok = readIntKey(s.m_wordsActive, lines, "m_wordsActive") && ok;
-    ok = readIntKey(s.m_wordsLetterMin, lines, "m_wordsLetterMin") && ok;
-    ok = readIntKey(s.m_wordsLetterMax, lines, "m_wordsLetterMax") && ok;
-    ok = readListKey(lines, s.m_wordsList, "m_wordsList") && ok;
-    ok = readListKey(lines, s.m_wordsPartsList, "m_wordsPartsList") && ok;
-    ok = readIntKey(s.m_phrasesActive, lines, "m_phrasesActive") && ok;
-    ok = readPhrasesKey(lines, s.m_phrasesList, "m_phrasesList") && ok;
+    for (const SettingsField& f : kSettingsFields) {
+        const bool found = f.number    ? readIntKey(s.*f.number, lines, f.key)
+                           : f.phrases ? readPhrasesKey(lines, s.*f.list, f.key)
+                                       : readListKey(lines, s.*f.list, f.key);
+        ok = found && ok;
+    }
 
     clampSettings(s);
     return ok;

@@ -68,7 +68,7 @@ void FrameMain::OnAbout(wxCommandEvent&) {
 }
 
 void FrameMain::OnHelp(wxCommandEvent&) {
-    wxLaunchDefaultBrowser(toWx(getText(3)), wxBROWSER_NEW_WINDOW);
+    wxLaunchDefaultBrowser(toWx(getText(kTextHelpSite)), wxBROWSER_NEW_WINDOW);
 }
 
 void FrameMain::OnToggleSettings(wxCommandEvent&) {
@@ -128,7 +128,7 @@ void FrameMain::OnStats(wxCommandEvent&) {
 
     // Text 63 holds three "%d", filled in order.
     const long values[] = {words, withoutBlanks, withBlanks};
-    const std::string format = getText(63);
+    const std::string format = getText(kTextStatsFormat);
     std::string message;
     size_t next = 0;
     for (size_t i = 0; i < format.size(); ++i) {
@@ -140,7 +140,7 @@ void FrameMain::OnStats(wxCommandEvent&) {
         }
     }
 
-    wxMessageDialog dialog(this, toWx(message), toWx(getText(62)),
+    wxMessageDialog dialog(this, toWx(message), toWx(getText(kTextStatsTitle)),
                            wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
     dialog.ShowModal();
 }

@@ -5,13 +5,15 @@
 #include <wx/textctrl.h>
 
 #include "core/colour_store.h"
+#include "core/text_table.h"
 
 class FrameMain;
 class wxMenu;
 
+// The two commands of the main text's menu have the ids of their texts.
 enum PopupId {
-    ID_POPUP_ADD_SKIP_WORD = 11,
-    ID_POPUP_TOGGLE_HIDDEN = 12,
+    ID_POPUP_ADD_SKIP_WORD = kTextAddSkipWord,
+    ID_POPUP_TOGGLE_HIDDEN = kTextToggleHidden,
 };
 
 class TextCtrlCustom : public wxTextCtrl {

@@ -15,8 +15,6 @@
 
 namespace {
 
-wxString text(int id) { return toWx(getText(id)); }
-
 // What saveSettings writes for a record, as bytes.
 std::string savedBytes(const Settings& settings) {
     saveSettings("expected.txt", settings);
@@ -179,7 +177,7 @@ TEST_F(FrameTest, TextFieldsPanelAndGaugeAtStart) {
     ASSERT_NE(frame->m_mainText, nullptr);
     ASSERT_NE(frame->m_topListText, nullptr);
     EXPECT_EQ(frame->m_mainText->GetId(), ID_MAIN_TEXT);
-    EXPECT_EQ(frame->m_mainText->GetValue(), text(0));
+    EXPECT_EQ(frame->m_mainText->GetValue(), uiText(0));
     EXPECT_FALSE(frame->m_mainText->GetValue().empty());
     EXPECT_TRUE(frame->m_mainText->IsMultiLine());
     EXPECT_TRUE(frame->m_topListText->GetValue().empty());

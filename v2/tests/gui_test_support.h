@@ -8,6 +8,7 @@
 #include <wx/utils.h>
 
 #include "core/colour.h"
+#include "core/text_table.h"
 #include "gui/wx_convert.h"
 #include "tests/colour_test_support.h"
 
@@ -50,3 +51,6 @@ inline Colour controlBackground(wxTextCtrl* control, long pos) {
     if (!control->GetStyle(pos, attr) || !attr.HasBackgroundColour()) return kNoColour;
     return fromWxColour(attr.GetBackgroundColour());
 }
+
+// An interface text as the controls show it.
+inline wxString uiText(TextId id) { return toWx(getText(id)); }

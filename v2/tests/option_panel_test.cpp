@@ -30,8 +30,6 @@
 
 namespace {
 
-wxString text(int id) { return toWx(getText(id)); }
-
 // The builders on a plain frame.
 class OptionBuildersTest : public ::testing::Test {
   protected:
@@ -55,7 +53,7 @@ TEST_F(OptionBuildersTest, ColouredCheckBoxIsCheckedAndColouredWithItsTextId) {
     ASSERT_NE(coloured, nullptr);
     EXPECT_EQ(coloured->GetId(), 27);
     EXPECT_TRUE(coloured->GetValue());
-    EXPECT_EQ(coloured->GetLabel(), text(27));
+    EXPECT_EQ(coloured->GetLabel(), uiText(27));
     EXPECT_EQ(coloured->GetBackgroundColour(), yellow);
     EXPECT_EQ(m_sizer->GetItem(coloured)->GetProportion(), 1);
 
@@ -93,7 +91,7 @@ TEST_F(OptionBuildersTest, GroupHeaderTitleIsACheckBoxOnlyWhenAskedFor) {
         if (auto* label = dynamic_cast<wxStaticText*>(child)) title = label;
     }
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->GetLabel(), text(32));
+    EXPECT_EQ(title->GetLabel(), uiText(32));
     EXPECT_EQ(title->GetBackgroundColour(), green);
     EXPECT_EQ(title->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
     EXPECT_NE(dynamic_cast<wxBitmapButton*>(labelled->FindWindow(33)), nullptr);
@@ -278,7 +276,7 @@ TEST_F(OptionPanelTest, SwitchesAndHelpButtonsBearTheirTextIds) {
         SCOPED_TRACE(s.id);
         ASSERT_NE(m_frame->*s.check, nullptr);
         EXPECT_EQ((m_frame->*s.check)->GetId(), s.id);
-        EXPECT_EQ((m_frame->*s.check)->GetLabel(), text(s.id));
+        EXPECT_EQ((m_frame->*s.check)->GetLabel(), uiText(s.id));
     }
     EXPECT_EQ(m_frame->m_skipCheck->GetLabel(), wxString::FromUTF8("Mots à ignorer"));
     EXPECT_EQ(m_frame->m_closeCheck->GetLabel(), wxString::FromUTF8("Répétitions proches"));
@@ -492,8 +490,8 @@ TEST_F(OptionPanelTest, HelpButtonsShowTheirGroupsHelp) {
         pumpUntil([&seen] { return seen.seen; });
         if (!seen.seen) g_source_remove(source);
         ASSERT_TRUE(seen.seen);
-        EXPECT_EQ(wxString::FromUTF8(seen.title), text(64) + text(c.title));
-        EXPECT_EQ(wxString::FromUTF8(seen.message), text(c.help));
+        EXPECT_EQ(wxString::FromUTF8(seen.title), uiText(64) + uiText(c.title));
+        EXPECT_EQ(wxString::FromUTF8(seen.message), uiText(c.help));
         EXPECT_EQ(seen.type, GTK_MESSAGE_QUESTION);
         EXPECT_TRUE(seen.okOnly);
     }
