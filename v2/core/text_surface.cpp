@@ -7,16 +7,7 @@ void MemorySurface::setText(std::string text) { m_store.fill(std::move(text), kN
 Colour MemorySurface::background(long pos) const { return m_store.background(pos); }
 
 void MemorySurface::setBackground(long start, long end, Colour colour) {
-    ++setBackgroundCalls;
     m_store.setBackground(start, end, colour);
 }
 
-void MemorySurface::show(bool shown) {
-    m_shown = shown;
-    ++(shown ? showCalls : hideCalls);
-}
-
-void MemorySurface::setSelection(long from, long to) {
-    selectionFrom = from;
-    selectionTo = to;
-}
+void MemorySurface::show(bool shown) { m_shown = shown; }

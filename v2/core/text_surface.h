@@ -1,6 +1,7 @@
 // What the analysis and the click marking need of a text field: its text, the
 // background colour of its characters, and the calls around a restyling pass.
-// MemorySurface serves the tests; the GUI adapts wxTextCtrl (gui/wx_text_surface.h).
+// MemorySurface holds a field in memory (the analysis paints there first, and
+// the tests run on it); the GUI adapts wxTextCtrl (gui/wx_text_surface.h).
 #pragma once
 
 #include <string>
@@ -50,27 +51,15 @@ class MemorySurface : public TextSurface {
     void show(bool shown) override;
     int scrollPos() const override { return m_scrollPos; }
     void setScrollPos(int pos) override { m_scrollPos = pos; }
-    void setSelection(long from, long to) override;
+    void setSelection(long, long) override {}
 
     void setText(std::string text);
     // One colour per character, for code that paints the whole text in memory.
     std::vector<Colour>& colours() { return m_store.colours(); }
     const std::vector<Colour>& colours() const { return m_store.colours(); }
-    // Every call made, for tests that check the order of a pass.
-    int setBackgroundCalls = 0;
-    int showCalls = 0;
-    int hideCalls = 0;
-    long selectionFrom = -1, selectionTo = -1;
 
   private:
     ColourStore m_store;
     bool m_shown = true;
     int m_scrollPos = 0;
-};
-
-// A gauge that records every value set.
-class RecordingProgress : public ProgressSink {
-  public:
-    void setValue(int value) override { values.push_back(value); }
-    std::vector<int> values;
 };

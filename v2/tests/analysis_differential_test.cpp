@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "core/word_marking.h"
 #include "tests/analysis_reference.h"
+#include "tests/recording_surface.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "core/string_utils.h"
 #include "core/word_marking.h"
 #include "core/word_tests.h"
+#include "tests/recording_surface.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "tests/recording_surface.h"
+
 namespace {
 
 // The gauge of a colouring pass, reached without the pass, against the literal

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "core/word_marking.h"
 #include "tests/colour_test_support.h"
+#include "tests/recording_surface.h"
 
 namespace {
 
@@ -24,14 +25,14 @@ Settings defaults() {
 }
 
 struct Result {
-    MemorySurface surface;
+    RecordingSurface surface;
     std::string output;
     std::vector<int> gauge;
     std::string highlighted = "old";
 };
 
 Result analyse(const std::string& text, const Settings& settings, int ticks = 0) {
-    Result r{MemorySurface(text), {}, {}};
+    Result r{RecordingSurface(text), {}, {}};
     g_progressTicks = ticks;
     RecordingProgress gauge;
     processText(settings, gauge, r.highlighted, r.surface, r.output);
@@ -424,16 +425,16 @@ TEST(ProcessText, GaugeValues) {
 }
 
 TEST(ProcessText, PassOverTheSurface) {
-    class LoggingSurface : public MemorySurface {
+    class LoggingSurface : public RecordingSurface {
       public:
-        using MemorySurface::MemorySurface;
+        using RecordingSurface::RecordingSurface;
         void setBackground(long start, long end, Colour colour) override {
             calls.push_back({start, end});
-            MemorySurface::setBackground(start, end, colour);
+            RecordingSurface::setBackground(start, end, colour);
         }
         void show(bool shown) override {
             if (shown) shownAtScroll = scrollPos();
-            MemorySurface::show(shown);
+            RecordingSurface::show(shown);
         }
         std::vector<std::pair<long, long>> calls;
         int shownAtScroll = -1;

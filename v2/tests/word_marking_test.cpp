@@ -8,6 +8,7 @@
 #include "core/codec.h"
 #include "core/settings.h"
 #include "tests/colour_test_support.h"
+#include "tests/recording_surface.h"
 
 namespace {
 
@@ -30,16 +31,16 @@ Colour rangeColour(const TextSurface& surface, long start, long end) {
 }
 
 // A surface that also records every setBackground call.
-class LoggingSurface : public MemorySurface {
+class LoggingSurface : public RecordingSurface {
   public:
-    using MemorySurface::MemorySurface;
+    using RecordingSurface::RecordingSurface;
     struct Call {
         long start, end;
         Colour colour;
     };
     void setBackground(long start, long end, Colour colour) override {
         calls.push_back({start, end, colour});
-        MemorySurface::setBackground(start, end, colour);
+        RecordingSurface::setBackground(start, end, colour);
     }
     std::vector<Call> calls;
 };
@@ -77,7 +78,7 @@ TEST(MarkWord, MarkingChoosesTheHighlightOfTheCurrentKind) {
     const Settings s = defaults();
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.current));
-        MemorySurface text("xx maison yy");
+        RecordingSurface text("xx maison yy");
         text.setBackground(0, 12, kWhite);
         text.setBackground(3, 9, c.current);
         RecordingProgress gauge;
@@ -113,7 +114,7 @@ TEST(MarkWord, UnmarkingRestoresTheBaseOrGreyOfTheKind) {
         SCOPED_TRACE(::testing::PrintToString(c.current));
         Settings s = defaults();
         s.m_hiddenList = c.hidden;
-        MemorySurface text("xx maison yy");
+        RecordingSurface text("xx maison yy");
         text.setBackground(3, 9, c.current);
         RecordingProgress gauge;
         markWord("maison", s, text, "xx maison yy", true, gauge, 0.0f, 0.5f);
@@ -126,7 +127,7 @@ TEST(MarkWord, RestylesEverySimilarTokenWhateverItsMark) {
     Settings s = defaults();
     s.m_skipWords = {"chante"};  // no skip list applies here
     const std::string t = "chante, chanter; chat chantera";
-    MemorySurface text(t);
+    RecordingSurface text(t);
     RecordingProgress gauge;
     markWord("chante", s, text, t, false, gauge, 0.5f, 0.5f);
     EXPECT_EQ(rangeColour(text, 0, 6), kPlainHigh);
@@ -159,7 +160,7 @@ TEST(MarkWord, TokenShapesAtTheEdges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MemorySurface text(c.text);
+        RecordingSurface text(c.text);
         text.setBackground(c.paintFrom, c.paintTo, c.paint);
         RecordingProgress gauge;
         markWord(c.word, s, text, c.text, false, gauge, 0.5f, 0.5f);
@@ -173,7 +174,7 @@ TEST(MarkWord, TokenShapesAtTheEdges) {
 TEST(MarkWord, GaugeFollowsItsShareAndEndsAtZero) {
     const Settings s = defaults();
     const std::string t(30000, 'z');
-    MemorySurface text(t);
+    RecordingSurface text(t);
     g_progressTicks = 0;
     RecordingProgress gauge;
     markWord("zz", s, text, t, false, gauge, 0.5f, 0.5f);
@@ -181,7 +182,7 @@ TEST(MarkWord, GaugeFollowsItsShareAndEndsAtZero) {
     EXPECT_EQ(g_progressTicks, 30000);
 
     // An empty text only resets the gauge.
-    MemorySurface empty("");
+    RecordingSurface empty("");
     RecordingProgress emptyGauge;
     markWord("zz", s, empty, "", false, emptyGauge, 0.0f, 0.5f);
     EXPECT_EQ(emptyGauge.values, std::vector<int>{0});
@@ -191,10 +192,10 @@ TEST(MarkWord, GaugeFollowsItsShareAndEndsAtZero) {
 TEST(HighlightWord, MarksTheNewWordAndUnmarksTheOldOne) {
     const Settings s = defaults();
     const std::string t = "Maison chat maison";
-    MemorySurface text(t);
+    RecordingSurface text(t);
     text.setBackground(0, 18, kWhite);
     text.setBackground(0, 6, kDistantBase);
-    MemorySurface list("");
+    RecordingSurface list("");
     std::string highlighted;
     RecordingProgress gauge;
 
@@ -227,9 +228,9 @@ TEST(HighlightWord, GreyWordTurnsRedThenGreyOrBaseByTheHiddenList) {
     s.m_hiddenList = {"maison"};
     for (bool unhideMeanwhile : {false, true}) {
         SCOPED_TRACE(unhideMeanwhile);
-        MemorySurface text("maison chat");
+        RecordingSurface text("maison chat");
         text.setBackground(0, 6, kCloseGrey);
-        MemorySurface list("");
+        RecordingSurface list("");
         std::string highlighted;
         RecordingProgress gauge;
         highlightWord(highlighted, text, list, true, "maison", s, gauge);
@@ -251,8 +252,8 @@ TEST(HighlightWord, ColoursTheMatchingLinesOfTheTopList) {
     const long listLength = static_cast<long>(listText.size());
     for (bool fromMainText : {true, false}) {
         SCOPED_TRACE(fromMainText);
-        MemorySurface text("maison");
-        MemorySurface list(listText);
+        RecordingSurface text("maison");
+        RecordingSurface list(listText);
         list.setScrollPos(7);
         std::string highlighted;
         RecordingProgress gauge;
@@ -282,8 +283,8 @@ TEST(HighlightWord, TopListEdges) {
     const Settings s = defaults();
     {
         // A hidden list is left alone.
-        MemorySurface text("maison");
-        MemorySurface list("  1 : maison\n");
+        RecordingSurface text("maison");
+        RecordingSurface list("  1 : maison\n");
         list.show(false);
         std::string highlighted;
         RecordingProgress gauge;
@@ -295,8 +296,8 @@ TEST(HighlightWord, TopListEdges) {
         // No matching line: caret untouched; a word of 60 letters is coloured on its last 50.
         const std::string longWord(60, 'w');
         const std::string listText = "  1 : " + longWord + "\n";
-        MemorySurface text(longWord);
-        MemorySurface list(listText);
+        RecordingSurface text(longWord);
+        RecordingSurface list(listText);
         std::string highlighted;
         RecordingProgress gauge;
         highlightWord(highlighted, text, list, true, "autre", s, gauge);
@@ -311,8 +312,8 @@ TEST(HighlightWord, TopListEdges) {
         // matches an empty word: nothing is written before the text.
         Settings exact = s;
         exact.m_sameActive = 0;
-        MemorySurface text("x");
-        MemorySurface list("\nab\n");
+        RecordingSurface text("x");
+        RecordingSurface list("\nab\n");
         std::string highlighted;
         RecordingProgress gauge;
         highlightWord(highlighted, text, list, true, "", exact, gauge);
@@ -339,7 +340,7 @@ TEST(ApplyHiddenRepetitions, GreysHiddenWordsAndRestoresTheOthers) {
         {26, 31, kWhite, kWhite},            // white stays white
         {32, 92, kCloseGrey, kCloseBase},    // the whole of a long token
     };
-    MemorySurface text(t);
+    RecordingSurface text(t);
     text.setBackground(0, static_cast<long>(t.size()), kWhite);
     for (const Token& token : tokens) text.setBackground(token.start, token.end, token.before);
     RecordingProgress gauge;
@@ -351,7 +352,7 @@ TEST(ApplyHiddenRepetitions, GreysHiddenWordsAndRestoresTheOthers) {
 
     // With no two words similar, every grey word takes back its base colour.
     s.m_samePercent = 100;
-    MemorySurface again(t);
+    RecordingSurface again(t);
     again.setBackground(0, 6, kDistantGrey);
     applyHiddenRepetitions(t, gauge, again, s);
     EXPECT_EQ(rangeColour(again, 0, 6), kDistantBase);
@@ -360,7 +361,7 @@ TEST(ApplyHiddenRepetitions, GreysHiddenWordsAndRestoresTheOthers) {
 TEST(ApplyHiddenRepetitions, GaugeStartsJustBelowNinety) {
     const Settings s = defaults();
     const std::string t(4001, 'a');
-    MemorySurface text(t);
+    RecordingSurface text(t);
     g_progressTicks = 4000;
     RecordingProgress gauge;
     applyHiddenRepetitions(t, gauge, text, s);
@@ -387,7 +388,7 @@ TEST(ToggleHiddenWord, AddsOrRemovesTheFirstSimilarEntry) {
         Settings s = defaults();
         s.m_samePercent = c.samePercent;
         s.m_hiddenList = c.before;
-        MemorySurface text("maison");
+        RecordingSurface text("maison");
         RecordingProgress gauge;
         toggleHiddenWord(gauge, text, c.word, s);
         EXPECT_EQ(s.m_hiddenList, c.after);
@@ -398,7 +399,7 @@ TEST(ToggleHiddenWord, AddsOrRemovesTheFirstSimilarEntry) {
 TEST(ToggleHiddenWord, GreysAndRestoresTheMarks) {
     Settings s = defaults();
     const std::string t = "Maison, maison et maison";
-    MemorySurface text(t);
+    RecordingSurface text(t);
     text.setBackground(0, 24, kWhite);
     text.setBackground(0, 6, kDistantBase);
     text.setBackground(8, 14, kCloseBase);
@@ -416,7 +417,7 @@ TEST(ToggleHiddenWord, GreysAndRestoresTheMarks) {
 
     // Unmarking greys the red word, and turns white the similar words that were not red.
     std::string highlighted = "maison";
-    MemorySurface list("");
+    RecordingSurface list("");
     highlightWord(highlighted, text, list, true, "et", s, gauge);
     EXPECT_EQ(rangeColour(text, 0, 6), kWhite);
     EXPECT_EQ(rangeColour(text, 8, 14), kWhite);
