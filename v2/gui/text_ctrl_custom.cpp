@@ -10,9 +10,9 @@
 namespace {
 
 // The control's buffer. Its "changed" signal comes with every change of its
-// content (user edits, and ChangeValue, which sends no wxEVT_TEXT and drops the
-// styles; the new text may even have the mirror's bytes) and never for a style:
-// the mirror is cleared on it.
+// content (user edits, and ChangeValue to another value, which sends no
+// wxEVT_TEXT and drops the styles; the new text may even have the mirror's
+// bytes) and never for a style: the mirror is cleared on it.
 GtkTextBuffer* textBuffer(wxTextCtrl* control) {
     GtkWidget* view = control->GetConnectWidget();
     if (view == nullptr || !GTK_IS_TEXT_VIEW(view)) return nullptr;
