@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Installs the packages that building and testing need (Debian/Ubuntu).
+# Installs the packages that building needs (Debian/Ubuntu), and with
+#   --test        what the tests need as well (a virtual X display),
+#   --bench       what the benchmarks need (a virtual display, the French Debian reference),
+#   --screenshot  what scripts/screenshot.sh needs (a virtual display, X tools, ImageMagick).
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libwxgtk3.2-dev libgtk-3-dev libgtest-dev libgmock-dev
-          xvfb xauth xfonts-base x11-utils debian-reference-fr imagemagick)
+packages=(cmake g++ make pkg-config libwxgtk3.2-dev libgtk-3-dev libgtest-dev libgmock-dev)
+display=(xvfb xauth xfonts-base)
+for option in "$@"; do
+  case "$option" in
+    --test) packages+=("${display[@]}") ;;
+    --bench) packages+=("${display[@]}" debian-reference-fr) ;;
+    --screenshot) packages+=("${display[@]}" x11-utils imagemagick) ;;
+    *) echo "usage: $0 [--test] [--bench] [--screenshot]" >&2; exit 2 ;;
+  esac
+done
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,67 +1,66 @@
 #include "core/settings.h"
 
-#include <tuple>
+#include <algorithm>
 
 #include "core/string_utils.h"
 #include "core/text_table.h"
 
 namespace {
 
-auto fields(const Settings& s) {
-    return std::tie(s.m_skipActive, s.m_skipNbLettersMin, s.m_skipNbLettersMax, s.m_skipWords,
-                    s.m_sameActive, s.m_sameNbLetters, s.m_samePercent, s.m_closeActive,
-                    s.m_closeDistance, s.m_distantActive, s.m_distantNb, s.m_distantDistance,
-                    s.m_wordsActive, s.m_wordsLetterMin, s.m_wordsLetterMax, s.m_wordsList,
-                    s.m_wordsPartsList, s.m_phrasesActive, s.m_phrasesList, s.m_hiddenList);
+constexpr int kMax = 999999;
+
+constexpr SettingsField number(const char* key, int Settings::*member, int low, int high,
+                               int byDefault, bool groupEnd = false) {
+    return {key, member, nullptr, low, high, byDefault, 0, false, groupEnd};
 }
 
-void clampInt(int& value, int low, int high) {
-    if (value < low) value = low;
-    if (value > high) value = high;
+constexpr SettingsField list(const char* key, std::vector<std::string> Settings::*member,
+                             int defaultText, bool groupEnd = false, bool phrases = false) {
+    return {key, nullptr, member, 0, 0, 0, defaultText, phrases, groupEnd};
 }
 
 }  // namespace
 
-bool operator==(const Settings& a, const Settings& b) { return fields(a) == fields(b); }
+const SettingsField kSettingsFields[19] = {
+    number("m_skipActive", &Settings::m_skipActive, 0, 1, 1),
+    number("m_skipNbLettersMin", &Settings::m_skipNbLettersMin, 1, kMax, 4),
+    number("m_skipNbLettersMax", &Settings::m_skipNbLettersMax, 1, kMax, 99),
+    list("m_skipWords", &Settings::m_skipWords, kTextDefaultSkipWords, true),
+    number("m_sameActive", &Settings::m_sameActive, 0, 1, 1),
+    number("m_sameNbLetters", &Settings::m_sameNbLetters, 0, kMax, 4),
+    number("m_samePercent", &Settings::m_samePercent, 0, 100, 50, true),
+    number("m_closeActive", &Settings::m_closeActive, 0, 1, 1),
+    number("m_closeDistance", &Settings::m_closeDistance, 1, kMax, 100, true),
+    number("m_distantActive", &Settings::m_distantActive, 0, 1, 1),
+    number("m_distantNb", &Settings::m_distantNb, 2, 99, 6),
+    number("m_distantDistance", &Settings::m_distantDistance, 1, kMax, 1500, true),
+    number("m_wordsActive", &Settings::m_wordsActive, 0, 1, 0),
+    number("m_wordsLetterMin", &Settings::m_wordsLetterMin, 1, kMax, 99),
+    number("m_wordsLetterMax", &Settings::m_wordsLetterMax, 1, kMax, 99),
+    list("m_wordsList", &Settings::m_wordsList, kTextDefaultWords),
+    list("m_wordsPartsList", &Settings::m_wordsPartsList, kTextDefaultWordParts, true),
+    number("m_phrasesActive", &Settings::m_phrasesActive, 0, 1, 0),
+    list("m_phrasesList", &Settings::m_phrasesList, kTextDefaultPhrases, false, true),
+};
+
+bool operator==(const Settings& a, const Settings& b) {
+    for (const SettingsField& f : kSettingsFields) {
+        if (f.number ? a.*f.number != b.*f.number : a.*f.list != b.*f.list) return false;
+    }
+    return a.m_hiddenList == b.m_hiddenList;
+}
 
 void defaultSettings(Settings& s) {
-    s.m_skipActive = 1;
-    s.m_skipNbLettersMin = 4;
-    s.m_skipNbLettersMax = 99;
-    parseList(s.m_skipWords, getText(20), " ");
-    s.m_wordsLetterMin = 99;
-    s.m_wordsLetterMax = 99;
-    s.m_sameActive = 1;
-    s.m_sameNbLetters = 4;
-    s.m_samePercent = 50;
-    s.m_closeActive = 1;
-    s.m_closeDistance = 100;
-    s.m_distantActive = 1;
-    s.m_distantNb = 6;
-    s.m_distantDistance = 1500;
-    s.m_wordsActive = 0;
-    parseList(s.m_wordsList, getText(46), " ");
-    parseList(s.m_wordsPartsList, getText(48), " ");
-    s.m_phrasesActive = 0;
-    parseList(s.m_phrasesList, getText(54), "\n");
+    for (const SettingsField& f : kSettingsFields) {
+        if (f.number)
+            s.*f.number = f.byDefault;
+        else
+            parseList(s.*f.list, getText(f.defaultText), f.phrases ? "\n" : " ");
+    }
     s.m_hiddenList.clear();
 }
 
 void clampSettings(Settings& s) {
-    constexpr int kMax = 999999;
-    clampInt(s.m_skipActive, 0, 1);
-    clampInt(s.m_skipNbLettersMin, 1, kMax);
-    clampInt(s.m_skipNbLettersMax, 1, kMax);
-    clampInt(s.m_sameActive, 0, 1);
-    clampInt(s.m_sameNbLetters, 0, kMax);
-    clampInt(s.m_samePercent, 0, 100);
-    clampInt(s.m_closeActive, 0, 1);
-    clampInt(s.m_closeDistance, 1, kMax);
-    clampInt(s.m_distantActive, 0, 1);
-    clampInt(s.m_distantNb, 2, 99);
-    clampInt(s.m_distantDistance, 1, kMax);
-    clampInt(s.m_wordsActive, 0, 1);
-    clampInt(s.m_wordsLetterMin, 1, kMax);
-    clampInt(s.m_wordsLetterMax, 1, kMax);
-    clampInt(s.m_phrasesActive, 0, 1);
+    for (const SettingsField& f : kSettingsFields)
+        if (f.number) s.*f.number = std::clamp(s.*f.number, f.low, f.high);
 }

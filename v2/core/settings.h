@@ -28,6 +28,22 @@ struct Settings {
     std::vector<std::string> m_hiddenList;
 };
 
+// One field of the record as "config.txt" and the option panel know it: a
+// number with its range and default, or a list with the interface text that
+// gives its default items.
+struct SettingsField {
+    const char* key;
+    int Settings::*number;
+    std::vector<std::string> Settings::*list;
+    int low, high, byDefault;  // numbers
+    int defaultText;           // lists: a text id (text_table.h)
+    bool phrases;              // a list of phrases, one a line; other lists are blank-separated
+    bool groupEnd;             // "config.txt" leaves a blank line after it
+};
+
+// Every field but m_hiddenList, which is never saved, in the file's order.
+extern const SettingsField kSettingsFields[19];
+
 bool operator==(const Settings& a, const Settings& b);
 inline bool operator!=(const Settings& a, const Settings& b) { return !(a == b); }
 

@@ -1,13 +1,11 @@
 #include "core/settings_file.h"
 
-#include <wx/log.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 
+#include "core/debug_trace.h"
 #include "core/string_utils.h"
 
 namespace {
@@ -15,49 +13,18 @@ namespace {
 const char* const kSeparator = " = ";
 const char* const kPhraseSeparator = "\\n";
 
-bool isCSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 std::string composeContent(const Settings& s) {
     std::string out = "// Tallyquill 2 configuration file\n";
-    auto addInt = [&out](const char* key, int value) {
-        out += key;
+    for (const SettingsField& f : kSettingsFields) {
+        out += f.key;
         out += kSeparator;
-        out += std::to_string(value);
+        if (f.number)
+            out += std::to_string(s.*f.number);
+        else
+            out += joinList(s.*f.list, f.phrases ? kPhraseSeparator : " ");
         out += '\n';
-    };
-    auto addList = [&out](const char* key, const std::vector<std::string>& list,
-                          const char* separator) {
-        out += key;
-        out += kSeparator;
-        out += joinList(list, separator);
-        out += '\n';
-    };
-    addInt("m_skipActive", s.m_skipActive);
-    addInt("m_skipNbLettersMin", s.m_skipNbLettersMin);
-    addInt("m_skipNbLettersMax", s.m_skipNbLettersMax);
-    addList("m_skipWords", s.m_skipWords, " ");
-    out += '\n';
-    addInt("m_sameActive", s.m_sameActive);
-    addInt("m_sameNbLetters", s.m_sameNbLetters);
-    addInt("m_samePercent", s.m_samePercent);
-    out += '\n';
-    addInt("m_closeActive", s.m_closeActive);
-    addInt("m_closeDistance", s.m_closeDistance);
-    out += '\n';
-    addInt("m_distantActive", s.m_distantActive);
-    addInt("m_distantNb", s.m_distantNb);
-    addInt("m_distantDistance", s.m_distantDistance);
-    out += '\n';
-    addInt("m_wordsActive", s.m_wordsActive);
-    addInt("m_wordsLetterMin", s.m_wordsLetterMin);
-    addInt("m_wordsLetterMax", s.m_wordsLetterMax);
-    addList("m_wordsList", s.m_wordsList, " ");
-    addList("m_wordsPartsList", s.m_wordsPartsList, " ");
-    out += '\n';
-    addInt("m_phrasesActive", s.m_phrasesActive);
-    addList("m_phrasesList", s.m_phrasesList, kPhraseSeparator);
+        if (f.groupEnd) out += '\n';
+    }
     // The whole content is written as one DOS line: its CR LF lands behind the last LF.
     out += "\r\n";
     return out;
@@ -135,27 +102,6 @@ std::vector<std::string> splitFileLines(const std::string& content) {
     return lines;
 }
 
-int parseLeadingInt(const std::string& text) {
-    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    std::size_t i = 0;
-    while (i < text.size() && isCSpace(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        // Past -kMin every further digit ends at the same bound.
-        if (value <= -kMin) value = value * 10 + (text[i] - '0');
-    }
-    if (negative) value = -value;
-    if (value < kMin) return static_cast<int>(kMin);
-    if (value > kMax) return static_cast<int>(kMax);
-    return static_cast<int>(value);
-}
-
 bool findKeyValue(std::string& value, const std::vector<std::string>& lines,
                   const std::string& key) {
     for (const std::string& line : lines) {
@@ -195,12 +141,12 @@ bool readPhrasesKey(const std::vector<std::string>& lines, std::vector<std::stri
 }
 
 bool saveSettings(const std::string& fileName, const Settings& settings) {
-    wxLogDebug("- Save configuration to file...");
+    debugTrace("- Save configuration to file...");
     return replaceFileContent(fileName, composeContent(settings));
 }
 
 bool loadSettings(Settings& s, const std::string& fileName) {
-    wxLogDebug("- Load configuration file...");
+    debugTrace("- Load configuration file...");
     std::string content;
     if (!readFileBytes(fileName, content)) return false;
     const std::vector<std::string> lines = splitFileLines(content);
@@ -208,25 +154,12 @@ bool loadSettings(Settings& s, const std::string& fileName) {
 
     bool ok = true;
     // Every key is read, whatever became of the others.
-    ok = readIntKey(s.m_skipActive, lines, "m_skipActive") && ok;
-    ok = readIntKey(s.m_skipNbLettersMin, lines, "m_skipNbLettersMin") && ok;
-    ok = readIntKey(s.m_skipNbLettersMax, lines, "m_skipNbLettersMax") && ok;
-    ok = readListKey(lines, s.m_skipWords, "m_skipWords") && ok;
-    ok = readIntKey(s.m_sameActive, lines, "m_sameActive") && ok;
-    ok = readIntKey(s.m_sameNbLetters, lines, "m_sameNbLetters") && ok;
-    ok = readIntKey(s.m_samePercent, lines, "m_samePercent") && ok;
-    ok = readIntKey(s.m_closeActive, lines, "m_closeActive") && ok;
-    ok = readIntKey(s.m_closeDistance, lines, "m_closeDistance") && ok;
-    ok = readIntKey(s.m_distantActive, lines, "m_distantActive") && ok;
-    ok = readIntKey(s.m_distantNb, lines, "m_distantNb") && ok;
-    ok = readIntKey(s.m_distantDistance, lines, "m_distantDistance") && ok;
-    ok = readIntKey(s.m_wordsActive, lines, "m_wordsActive") && ok;
-    ok = readIntKey(s.m_wordsLetterMin, lines, "m_wordsLetterMin") && ok;
-    ok = readIntKey(s.m_wordsLetterMax, lines, "m_wordsLetterMax") && ok;
-    ok = readListKey(lines, s.m_wordsList, "m_wordsList") && ok;
-    ok = readListKey(lines, s.m_wordsPartsList, "m_wordsPartsList") && ok;
-    ok = readIntKey(s.m_phrasesActive, lines, "m_phrasesActive") && ok;
-    ok = readPhrasesKey(lines, s.m_phrasesList, "m_phrasesList") && ok;
+    for (const SettingsField& f : kSettingsFields) {
+        const bool found = f.number    ? readIntKey(s.*f.number, lines, f.key)
+                           : f.phrases ? readPhrasesKey(lines, s.*f.list, f.key)
+                                       : readListKey(lines, s.*f.list, f.key);
+        ok = found && ok;
+    }
 
     clampSettings(s);
     return ok;

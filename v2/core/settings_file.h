@@ -18,7 +18,7 @@ bool loadSettings(Settings& settings, const std::string& fileName);
 // The value behind the first " = " of the first line whose text in front of it is the key.
 bool findKeyValue(std::string& value, const std::vector<std::string>& lines,
                   const std::string& key);
-// atoi of the value, out-of-range numbers brought to the nearest 32-bit bound.
+// parseLeadingInt of the value (string_utils.h).
 bool readIntKey(int& field, const std::vector<std::string>& lines, const std::string& key);
 // Appends the blank-separated items of the value, unchanged.
 bool readListKey(const std::vector<std::string>& lines, std::vector<std::string>& list,
@@ -30,5 +30,3 @@ bool readPhrasesKey(const std::vector<std::string>& lines, std::vector<std::stri
 // Splits file content into lines at LF, CR LF or a lone CR, without the terminators; text after
 // the last terminator is a line when it is not empty.
 std::vector<std::string> splitFileLines(const std::string& content);
-// The integer that C's atoi reads at the start of the text, saturated to the 32-bit range.
-int parseLeadingInt(const std::string& text);

@@ -1,6 +1,8 @@
 #include "core/string_utils.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -82,4 +84,33 @@ std::string joinList(std::vector<std::string> items, std::string separator) {
         out += items[i];
     }
     return out;
+}
+
+namespace {
+
+bool isCSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+}  // namespace
+
+int parseLeadingInt(const std::string& text) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    std::size_t i = 0;
+    while (i < text.size() && isCSpace(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        // Past -kMin every further digit ends at the same bound.
+        if (value <= -kMin) value = value * 10 + (text[i] - '0');
+    }
+    if (negative) value = -value;
+    if (value < kMin) return static_cast<int>(kMin);
+    if (value > kMax) return static_cast<int>(kMax);
+    return static_cast<int>(value);
 }

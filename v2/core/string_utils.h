@@ -14,5 +14,9 @@ void trimNonWordChars(std::string& s);
 void splitString(const std::string& source, char delimiter, std::vector<std::string>& out);
 void replaceAll(std::string& subject, const std::string& pattern, const std::string& replacement);
 
+// The integer that C's atoi reads at the start of the text (blanks, a sign,
+// digits), saturated to the 32-bit range; 0 when no digit follows.
+int parseLeadingInt(const std::string& text);
+
 void parseList(std::vector<std::string>& out, const std::string& listText, std::string separator);
 std::string joinList(std::vector<std::string> items, std::string separator);

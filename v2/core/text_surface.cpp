@@ -2,30 +2,12 @@
 
 MemorySurface::MemorySurface(std::string text) { setText(std::move(text)); }
 
-void MemorySurface::setText(std::string text) {
-    m_text = std::move(text);
-    m_colours.assign(m_text.size(), kNoColour);
-}
+void MemorySurface::setText(std::string text) { m_store.fill(std::move(text), kNoColour); }
 
-Colour MemorySurface::background(long pos) const {
-    if (pos < 0 || static_cast<std::size_t>(pos) >= m_colours.size()) return kNoColour;
-    return m_colours[static_cast<std::size_t>(pos)];
-}
+Colour MemorySurface::background(long pos) const { return m_store.background(pos); }
 
 void MemorySurface::setBackground(long start, long end, Colour colour) {
-    ++setBackgroundCalls;
-    const long size = static_cast<long>(m_colours.size());
-    if (start < 0) start = 0;
-    if (end > size) end = size;
-    for (long i = start; i < end; ++i) m_colours[static_cast<std::size_t>(i)] = colour;
+    m_store.setBackground(start, end, colour);
 }
 
-void MemorySurface::show(bool shown) {
-    m_shown = shown;
-    ++(shown ? showCalls : hideCalls);
-}
-
-void MemorySurface::setSelection(long from, long to) {
-    selectionFrom = from;
-    selectionTo = to;
-}
+void MemorySurface::show(bool shown) { m_shown = shown; }

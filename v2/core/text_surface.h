@@ -1,27 +1,14 @@
 // What the analysis and the click marking need of a text field: its text, the
 // background colour of its characters, and the calls around a restyling pass.
-// MemorySurface serves the tests; the GUI adapts wxTextCtrl (gui/wx_text_surface.h).
+// MemorySurface holds a field in memory (the analysis paints there first, and
+// the tests run on it); the GUI adapts wxTextCtrl (gui/wx_text_surface.h).
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-// An opaque RGBA colour; equal only when all four channels are equal.
-struct Colour {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
-    constexpr Colour() = default;
-    constexpr Colour(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
-                     std::uint8_t alpha = 255)
-        : r(red), g(green), b(blue), a(alpha) {}
-    constexpr bool operator==(const Colour& o) const {
-        return r == o.r && g == o.g && b == o.b && a == o.a;
-    }
-    constexpr bool operator!=(const Colour& o) const { return !(*this == o); }
-};
-
-// The background of a character that was never given one.
-constexpr Colour kNoColour{};
+#include "core/colour.h"
+#include "core/colour_store.h"
 
 class TextSurface {
   public:
@@ -57,35 +44,22 @@ class MemorySurface : public TextSurface {
   public:
     explicit MemorySurface(std::string text = {});
 
-    std::string text() const override { return m_text; }
+    std::string text() const override { return m_store.text(); }
     Colour background(long pos) const override;
     void setBackground(long start, long end, Colour colour) override;
     bool isShown() const override { return m_shown; }
     void show(bool shown) override;
     int scrollPos() const override { return m_scrollPos; }
     void setScrollPos(int pos) override { m_scrollPos = pos; }
-    void setSelection(long from, long to) override;
+    void setSelection(long, long) override {}
 
     void setText(std::string text);
     // One colour per character, for code that paints the whole text in memory.
-    std::vector<Colour>& colours() { return m_colours; }
-    const std::vector<Colour>& colours() const { return m_colours; }
-    // Every call made, for tests that check the order of a pass.
-    int setBackgroundCalls = 0;
-    int showCalls = 0;
-    int hideCalls = 0;
-    long selectionFrom = -1, selectionTo = -1;
+    std::vector<Colour>& colours() { return m_store.colours(); }
+    const std::vector<Colour>& colours() const { return m_store.colours(); }
 
   private:
-    std::string m_text;
-    std::vector<Colour> m_colours;
+    ColourStore m_store;
     bool m_shown = true;
     int m_scrollPos = 0;
-};
-
-// A gauge that records every value set.
-class RecordingProgress : public ProgressSink {
-  public:
-    void setValue(int value) override { values.push_back(value); }
-    std::vector<int> values;
 };

@@ -257,5 +257,3 @@ std::string getText(TextId id) {
     const auto it = table.find(id);
     return it != table.end() ? it->second.second : std::string();
 }
-
-std::size_t textTableSize() { return textTable().size(); }

@@ -1,12 +1,9 @@
 #include "core/word_marking.h"
 
-#include <wx/log.h>
-
-#include "core/codec.h"
+#include "core/debug_trace.h"
 #include "core/string_utils.h"
 #include "core/word_tests.h"
 
-int g_progressTicks = 0;
 int g_savedScrollPos = 0;
 
 namespace {
@@ -64,15 +61,6 @@ Colour markedColour(Colour current) {
 
 }  // namespace
 
-bool nextProgressTick(int step) {
-    const int value = g_progressTicks;
-    // Wraps instead of overflowing after 2^31 steps.
-    g_progressTicks = static_cast<int>(static_cast<unsigned>(value) + 1u);
-    return value % step == 0;
-}
-
-int gaugeValue(float fraction) { return static_cast<int>(static_cast<double>(fraction) * 100.0); }
-
 Colour baseColour(MarkKind kind) { return markColours(kind).base; }
 Colour highlightedColour(MarkKind kind) { return markColours(kind).highlighted; }
 Colour hiddenColour(MarkKind kind) { return markColours(kind).hidden; }
@@ -80,8 +68,8 @@ Colour hiddenColour(MarkKind kind) { return markColours(kind).hidden; }
 void markWord(const std::string& word, const Settings& settings, TextSurface& mainText,
               const std::string& lowerText, bool undo, ProgressSink& gauge, float gaugeStart,
               float gaugeSpan) {
-    wxLogDebug("Mark word '%s' undo=%d text.len=%d...", toWx(word), undo ? 1 : 0,
-               static_cast<int>(lowerText.size()));
+    debugTrace("Mark word '" + word + "' undo=" + (undo ? "1" : "0") +
+               " text.len=" + std::to_string(static_cast<int>(lowerText.size())) + "...");
     std::string token;
     auto restyle = [&](long tokenStart, long end) {
         token.assign(lowerText, static_cast<std::size_t>(tokenStart),
@@ -111,7 +99,7 @@ void markWord(const std::string& word, const Settings& settings, TextSurface& ma
 
 void applyHiddenRepetitions(const std::string& lowerText, ProgressSink& gauge,
                             TextSurface& mainText, const Settings& settings) {
-    wxLogDebug("Process hidden with list '%s' ...", toWx(joinList(settings.m_hiddenList, " ")));
+    debugTrace("Process hidden with list '" + joinList(settings.m_hiddenList, " ") + "' ...");
     std::string token;
     auto regrey = [&](long start, long end) {
         const Colour current = mainText.background(start + 1);

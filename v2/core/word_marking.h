@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/gauge_pacing.h"
 #include "core/settings.h"
 #include "core/text_surface.h"
 
@@ -13,19 +14,13 @@ Colour highlightedColour(MarkKind kind);  // the clicked word
 Colour hiddenColour(MarkKind kind);       // a temporarily hidden repetition (None has none)
 
 constexpr Colour kWhite{255, 255, 255};
+// The Top list's background, which is the window's (gui/window_colours.h).
+// The Top list's background, which is also the window's (gui/window_colours.h).
 constexpr Colour kTopListBackground{246, 253, 255};
 constexpr Colour kTopListMatch{255, 140, 140};
 
-// Step counter shared by the loops that pace the gauge; never reset.
-extern int g_progressTicks;
 // Vertical scroll position of a text field during a restyling pass.
 extern int g_savedScrollPos;
-
-// Reads g_progressTicks and advances it; true when the value read is a multiple of step.
-bool nextProgressTick(int step);
-// A gauge value from a fraction of its range: the fraction, held as a float,
-// times 100, truncated toward zero.
-int gaugeValue(float fraction);
 
 // markWord and applyHiddenRepetitions may leave their writes held on the surface
 // (TextSurface::flush); the other operations flush before showing a control again.

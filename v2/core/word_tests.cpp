@@ -1,5 +1,6 @@
 #include "core/word_tests.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/string_utils.h"
@@ -15,6 +16,17 @@ bool isSimilar(const std::string& a, const std::string& b, const Settings& setti
     // 64-bit so that the product cannot overflow on huge words.
     const std::int64_t threshold = static_cast<std::int64_t>(settings.m_samePercent) * longer / 100;
     return (common >= longer || common >= settings.m_sameNbLetters) && common > threshold;
+}
+
+std::int64_t sharedPrefixBound(std::size_t wordLength, const Settings& settings) {
+    const std::int64_t length = static_cast<std::int64_t>(wordLength);
+    if (settings.m_sameActive == 0) return length + 1;
+    // A different word has common < longer, so it needs common >= m_sameNbLetters, and
+    // common > m_samePercent * longer / 100, which is at least the same with this length.
+    std::int64_t bound = settings.m_sameNbLetters;
+    if (settings.m_samePercent >= 0)
+        bound = std::max(bound, settings.m_samePercent * length / 100 + 1);
+    return std::max<std::int64_t>(bound, 0);
 }
 
 int findInList(const std::string& word, const std::vector<std::string>& list,
@@ -48,6 +60,19 @@ int wordEnd(const std::string& text, int pos) {
     if (i >= size) return i;
     while (i >= 0 && i < size && isWordChar(static_cast<unsigned char>(text[i]))) ++i;
     return i;
+}
+
+std::string wordAtPosition(const std::string& text, long position) {
+    if (position < 0 || static_cast<unsigned long>(position) >= text.size() ||
+        text[static_cast<std::size_t>(position)] == ' ')
+        return "";
+    const int start = wordStart(text, static_cast<int>(position));
+    const int end = wordEnd(text, start);
+    if (end <= start) return "";
+    std::string word =
+        text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+    toLowerString(word);
+    return word;
 }
 
 int countWords(const std::string& text) {

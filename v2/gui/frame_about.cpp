@@ -5,8 +5,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "core/codec.h"
 #include "core/text_table.h"
+#include "gui/wx_convert.h"
 
 const char* const kVersionText = "v2.029";
 
@@ -14,7 +14,7 @@ namespace {
 
 // The about text with its one "%s" filled.
 std::string aboutText() {
-    std::string text = getText(66);
+    std::string text = getText(kTextAboutFormat);
     const std::string::size_type at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, kVersionText);
     return text;
@@ -23,7 +23,7 @@ std::string aboutText() {
 }  // namespace
 
 FrameAbout::FrameAbout() {
-    Create(nullptr, wxID_ANY, toWx(getText(65)), wxPoint(50, 50), wxSize(350, 200),
+    Create(nullptr, wxID_ANY, toWx(getText(kTextAboutTitle)), wxPoint(50, 50), wxSize(350, 200),
            wxDEFAULT_DIALOG_STYLE, wxASCII_STR(wxDialogNameStr));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
 
@@ -33,7 +33,7 @@ FrameAbout::FrameAbout() {
                          wxString(), wxFONTENCODING_DEFAULT));
     sizer->Add(text, 0, wxEXPAND, 0);
 
-    const wxString site = toWx(getText(67));
+    const wxString site = toWx(getText(kTextProductSite));
     auto* link = new wxHyperlinkCtrl(this, wxID_ANY, site, site, wxDefaultPosition, wxDefaultSize,
                                      wxHL_DEFAULT_STYLE, wxASCII_STR(wxHyperlinkCtrlNameStr));
     wxFont linkFont = link->GetFont();

@@ -5,7 +5,6 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
-#include "core/codec.h"
 #include "core/repetition_analysis.h"
 #include "core/string_utils.h"
 #include "core/text_table.h"
@@ -14,31 +13,18 @@
 #include "gui/frame_about.h"
 #include "gui/frame_main.h"
 #include "gui/text_ctrl_custom.h"
+#include "gui/wx_convert.h"
 #include "gui/wx_text_surface.h"
 
 namespace {
 
 // Clicks restyle inside the mouse press, whose drag must still select.
 constexpr WxTextSurface::Visibility kClickPass = WxTextSurface::Visibility::StayShown;
-constexpr WxTextSurface::FlushOrder kOrder = WxTextSurface::FlushOrder::EveryRun;
 
 }  // namespace
 
-std::string wordAtPosition(const wxTextCtrl* control, long position) {
-    const std::string text = toBytes(control->GetValue());
-    if (position < 0 || static_cast<unsigned long>(position) >= text.size() ||
-        text[static_cast<size_t>(position)] == ' ')
-        return "";
-    const int start = wordStart(text, static_cast<int>(position));
-    const int end = wordEnd(text, start);
-    if (end <= start) return "";
-    std::string word = text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
-    toLowerString(word);
-    return word;
-}
-
 void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
-    const std::string word = wordAtPosition(m_mainText, position);
+    const std::string word = wordAtPosition(toBytes(m_mainText->GetValue()), position);
     if (word.empty()) return;
     Settings settings = controlsToSettings();
     if (ctrlDown) {
@@ -48,7 +34,7 @@ void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
         m_optionsPanel->Scroll(0, 0);
     } else if (altDown) {
         WxGaugeProgress gauge(m_gauge);
-        WxTextSurface mainText(m_mainText, kClickPass, kOrder, &m_mainMirror);
+        WxTextSurface mainText(m_mainText, kClickPass, m_mainText->styleMirror());
         toggleHiddenWord(gauge, mainText, word, settings);
         mainText.flush();
         settingsToControls(settings);
@@ -60,14 +46,14 @@ void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
 }
 
 void FrameMain::onListClick(long position) {
-    const std::string word = wordAtPosition(m_topListText, position);
+    const std::string word = wordAtPosition(toBytes(m_topListText->GetValue()), position);
     if (word.empty()) return;
     highlight(word, controlsToSettings(), false);
 }
 
 void FrameMain::highlight(const std::string& word, const Settings& settings, bool fromMainText) {
     WxGaugeProgress gauge(m_gauge);
-    WxTextSurface mainText(m_mainText, kClickPass, kOrder, &m_mainMirror);
+    WxTextSurface mainText(m_mainText, kClickPass, m_mainText->styleMirror());
     WxTextSurface topList(m_topListText, kClickPass);
     highlightWord(m_highlightedWord, mainText, topList, fromMainText, word, settings, gauge);
     mainText.flush();
@@ -82,7 +68,7 @@ void FrameMain::OnAbout(wxCommandEvent&) {
 }
 
 void FrameMain::OnHelp(wxCommandEvent&) {
-    wxLaunchDefaultBrowser(toWx(getText(3)), wxBROWSER_NEW_WINDOW);
+    wxLaunchDefaultBrowser(toWx(getText(kTextHelpSite)), wxBROWSER_NEW_WINDOW);
 }
 
 void FrameMain::OnToggleSettings(wxCommandEvent&) {
@@ -103,10 +89,10 @@ void FrameMain::OnProcess(wxCommandEvent&) {
     std::string output;
     {
         WxGaugeProgress gauge(m_gauge);
-        WxTextSurface mainText(m_mainText, WxTextSurface::Visibility::HideDuringPass, kOrder,
-                               &m_mainMirror);
+        WxTextSurface mainText(m_mainText, WxTextSurface::Visibility::HideDuringPass,
+                               m_mainText->styleMirror());
         // The analysis sets the background of every character.
-        mainText.rebuildMirrorOnFlush();
+        mainText.refillMirrorOnFlush();
         processText(settings, gauge, m_highlightedWord, mainText, output);
         mainText.flush();
     }
@@ -115,10 +101,10 @@ void FrameMain::OnProcess(wxCommandEvent&) {
 }
 
 void FrameMain::OnClear(wxCommandEvent&) {
-    WxTextSurface mainText(m_mainText, WxTextSurface::Visibility::HideDuringPass, kOrder,
-                           &m_mainMirror);
+    WxTextSurface mainText(m_mainText, WxTextSurface::Visibility::HideDuringPass,
+                           m_mainText->styleMirror());
     // Every character turns white.
-    mainText.rebuildMirrorOnFlush();
+    mainText.refillMirrorOnFlush();
     g_savedScrollPos = mainText.scrollPos();
     mainText.show(false);
     mainText.setBackground(0, static_cast<long>(m_mainText->GetValue().length()), kWhite);
@@ -142,7 +128,7 @@ void FrameMain::OnStats(wxCommandEvent&) {
 
     // Text 63 holds three "%d", filled in order.
     const long values[] = {words, withoutBlanks, withBlanks};
-    const std::string format = getText(63);
+    const std::string format = getText(kTextStatsFormat);
     std::string message;
     size_t next = 0;
     for (size_t i = 0; i < format.size(); ++i) {
@@ -154,7 +140,7 @@ void FrameMain::OnStats(wxCommandEvent&) {
         }
     }
 
-    wxMessageDialog dialog(this, toWx(message), toWx(getText(62)),
+    wxMessageDialog dialog(this, toWx(message), toWx(getText(kTextStatsTitle)),
                            wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
     dialog.ShowModal();
 }

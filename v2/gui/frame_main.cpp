@@ -13,14 +13,14 @@
 
 #include <algorithm>
 
-#include "core/codec.h"
 #include "core/settings_file.h"
 #include "core/text_table.h"
 #include "core/word_marking.h"
 #include "gui/icons.h"
+#include "gui/option_panel.h"
 #include "gui/text_ctrl_custom.h"
-
-const wxColour kWindowBackground(246, 253, 255);
+#include "gui/window_colours.h"
+#include "gui/wx_convert.h"
 
 namespace {
 
@@ -28,11 +28,6 @@ const char* const kConfigFileName = "config.txt";
 const int kSettingsCellWidth = 215;
 const int kTopListCellWidth = 143;
 const wxSize kMinimumSize(900, 500);
-
-wxColour baseWxColour(MarkKind kind) {
-    const Colour c = baseColour(kind);
-    return wxColour(c.r, c.g, c.b, c.a);
-}
 
 // The 16 x 16 tool image, centred in a transparent cell cellWidth pixels wide.
 wxBitmap toolBitmap(const char* resourceName, int cellWidth = 16) {
@@ -106,20 +101,6 @@ void keepCheckMarkVisible(wxCheckBox* box) {
     g_object_unref(provider);
 }
 
-// The main text's buffer. Its "changed" signal comes with every change of its
-// content (user edits, and ChangeValue, which sends no wxEVT_TEXT and drops the
-// styles; the new text may even have the mirror's bytes) and never for a style:
-// the mirror follows it.
-GtkTextBuffer* mainTextBuffer(wxTextCtrl* control) {
-    GtkWidget* view = control->GetConnectWidget();
-    if (view == nullptr || !GTK_IS_TEXT_VIEW(view)) return nullptr;
-    return gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
-}
-
-void onBufferChanged(GtkTextBuffer*, gpointer mirror) {
-    static_cast<StyleMirror*>(mirror)->invalidate();
-}
-
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(FrameMain, wxFrame)
@@ -131,19 +112,19 @@ wxBEGIN_EVENT_TABLE(FrameMain, wxFrame)
     EVT_MENU(ID_CLEAR, FrameMain::OnClear)
     EVT_MENU(ID_STATS, FrameMain::OnStats)
     EVT_MENU(ID_TOGGLE_TOPLIST, FrameMain::OnToggleTopList)
-    EVT_CHECKBOX(13, FrameMain::OnSkipCheck)
-    EVT_CHECKBOX(21, FrameMain::OnSimilarCheck)
-    EVT_CHECKBOX(27, FrameMain::OnCloseCheck)
-    EVT_CHECKBOX(32, FrameMain::OnDistantCheck)
-    EVT_CHECKBOX(38, FrameMain::OnWordsCheck)
-    EVT_CHECKBOX(49, FrameMain::OnPhrasesCheck)
-    EVT_BUTTON(14, FrameMain::OnSkipHelp)
-    EVT_BUTTON(22, FrameMain::OnSimilarHelp)
-    EVT_BUTTON(28, FrameMain::OnCloseHelp)
-    EVT_BUTTON(33, FrameMain::OnDistantHelp)
-    EVT_BUTTON(39, FrameMain::OnWordsHelp)
-    EVT_BUTTON(50, FrameMain::OnPhrasesHelp)
-    EVT_BUTTON(58, FrameMain::OnHiddenHelp)
+    EVT_CHECKBOX(kTextSkipTitle, FrameMain::OnSkipCheck)
+    EVT_CHECKBOX(kTextSameTitle, FrameMain::OnSimilarCheck)
+    EVT_CHECKBOX(kTextCloseTitle, FrameMain::OnCloseCheck)
+    EVT_CHECKBOX(kTextDistantTitle, FrameMain::OnDistantCheck)
+    EVT_CHECKBOX(kTextWordsTitle, FrameMain::OnWordsCheck)
+    EVT_CHECKBOX(kTextPhrasesTitle, FrameMain::OnPhrasesCheck)
+    EVT_BUTTON(kTextSkipHelp, FrameMain::OnSkipHelp)
+    EVT_BUTTON(kTextSameHelp, FrameMain::OnSimilarHelp)
+    EVT_BUTTON(kTextCloseHelp, FrameMain::OnCloseHelp)
+    EVT_BUTTON(kTextDistantHelp, FrameMain::OnDistantHelp)
+    EVT_BUTTON(kTextWordsHelp, FrameMain::OnWordsHelp)
+    EVT_BUTTON(kTextPhrasesHelp, FrameMain::OnPhrasesHelp)
+    EVT_BUTTON(kTextHiddenHelp, FrameMain::OnHiddenHelp)
 wxEND_EVENT_TABLE()
 
 FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSize& size) {
@@ -162,14 +143,6 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
     }
     settingsToControls(settings);
 
-    wxCommandEvent none;
-    OnSkipCheck(none);
-    OnSimilarCheck(none);
-    OnCloseCheck(none);
-    OnDistantCheck(none);
-    OnWordsCheck(none);
-    OnPhrasesCheck(none);
-
     wxAcceleratorEntry keys[3];
     keys[0].Set(wxACCEL_NORMAL, WXK_F5, ID_PROCESS);
     keys[1].Set(wxACCEL_NORMAL, WXK_F6, ID_CLEAR);
@@ -181,22 +154,20 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
 }
 
 FrameMain::~FrameMain() {
-    if (GtkTextBuffer* buffer = mainTextBuffer(m_mainText))
-        g_signal_handlers_disconnect_by_data(buffer, &m_mainMirror);
     const Settings settings = controlsToSettings();
     saveSettings(kConfigFileName, settings);
 }
 
 void FrameMain::buildMenuBar() {
     auto* fileMenu = new wxMenu(0);
-    fileMenu->Append(ID_QUIT, toWx(getText(4)), wxString(), wxITEM_NORMAL);
+    fileMenu->Append(ID_QUIT, toWx(getText(kTextQuit)), wxString(), wxITEM_NORMAL);
     auto* helpMenu = new wxMenu(0);
-    helpMenu->Append(ID_HELP, toWx(getText(2)), wxString(), wxITEM_NORMAL);
-    helpMenu->Append(ID_ABOUT, toWx(getText(5)), wxString(), wxITEM_NORMAL);
+    helpMenu->Append(ID_HELP, toWx(getText(kTextHelpMenu)), wxString(), wxITEM_NORMAL);
+    helpMenu->Append(ID_ABOUT, toWx(getText(kTextAbout)), wxString(), wxITEM_NORMAL);
 
     auto* menuBar = new wxMenuBar();
-    menuBar->Append(fileMenu, toWx(getText(1)));
-    menuBar->Append(helpMenu, toWx(getText(2)));
+    menuBar->Append(fileMenu, toWx(getText(kTextFileMenu)));
+    menuBar->Append(helpMenu, toWx(getText(kTextHelpMenu)));
     SetMenuBar(menuBar);
 }
 
@@ -204,7 +175,7 @@ void FrameMain::buildControls() {
     // The two check tools get wide cells once the row is measured (widenCheckTools).
     wxToolBar* settingsBar = makeToolBar(this, ID_TOOLBAR_SETTINGS);
     settingsBar->SetToolBitmapSize(wxSize(kSettingsCellWidth, 16));
-    m_settingsTool = settingsBar->AddTool(ID_TOGGLE_SETTINGS, toWx(getText(6)),
+    m_settingsTool = settingsBar->AddTool(ID_TOGGLE_SETTINGS, toWx(getText(kTextSettingsTool)),
                                           toolBitmap("ICON_OPTIONS"), wxNullBitmap, wxITEM_CHECK);
     m_settingsTool->Toggle(true);
     settingsBar->AddSeparator();
@@ -212,17 +183,17 @@ void FrameMain::buildControls() {
 
     wxToolBar* actionsBar = makeToolBar(this, ID_TOOLBAR_ACTIONS);
     actionsBar->AddSeparator();
-    actionsBar->AddTool(ID_PROCESS, toWx(getText(7)), toolBitmap("ICON_PROCESS"), wxNullBitmap,
-                        wxITEM_NORMAL);
-    actionsBar->AddTool(ID_CLEAR, toWx(getText(8)), toolBitmap("ICON_CLEAR"), wxNullBitmap,
-                        wxITEM_NORMAL);
-    actionsBar->AddTool(ID_STATS, toWx(getText(9)), toolBitmap("ICON_INFO"), wxNullBitmap,
-                        wxITEM_NORMAL);
+    actionsBar->AddTool(ID_PROCESS, toWx(getText(kTextProcessTool)), toolBitmap("ICON_PROCESS"),
+                        wxNullBitmap, wxITEM_NORMAL);
+    actionsBar->AddTool(ID_CLEAR, toWx(getText(kTextClearTool)), toolBitmap("ICON_CLEAR"),
+                        wxNullBitmap, wxITEM_NORMAL);
+    actionsBar->AddTool(ID_STATS, toWx(getText(kTextStatsTool)), toolBitmap("ICON_INFO"),
+                        wxNullBitmap, wxITEM_NORMAL);
     actionsBar->Realize();
 
     wxToolBar* topListBar = makeToolBar(this, ID_TOOLBAR_TOPLIST);
     topListBar->SetToolBitmapSize(wxSize(kTopListCellWidth, 16));
-    m_topListTool = topListBar->AddTool(ID_TOGGLE_TOPLIST, toWx(getText(10)),
+    m_topListTool = topListBar->AddTool(ID_TOGGLE_TOPLIST, toWx(getText(kTextTopListTool)),
                                         toolBitmap("ICON_LIST"), wxNullBitmap, wxITEM_CHECK);
     m_topListTool->Toggle(true);
     topListBar->Realize();
@@ -237,14 +208,14 @@ void FrameMain::buildControls() {
     legendSizer->Add(leftColumn, 0, wxEXPAND, 0);
     legendSizer->Add(rightColumn, 0, wxEXPAND, 0);
     legend->SetSizer(legendSizer);
-    const wxColour closeColour = baseWxColour(MarkKind::Close);
-    const wxColour distantColour = baseWxColour(MarkKind::Distant);
-    const wxColour wordsColour = baseWxColour(MarkKind::Word);
-    const wxColour phrasesColour = baseWxColour(MarkKind::Phrase);
-    addColouredCheckBox(legend, &m_closeCheck, leftColumn, 27, &closeColour);
-    addColouredCheckBox(legend, &m_distantCheck, leftColumn, 32, &distantColour);
-    addColouredCheckBox(legend, &m_wordsCheck, rightColumn, 38, &wordsColour);
-    addColouredCheckBox(legend, &m_phrasesCheck, rightColumn, 49, &phrasesColour);
+    const wxColour closeColour = markColour(MarkKind::Close);
+    const wxColour distantColour = markColour(MarkKind::Distant);
+    const wxColour wordsColour = markColour(MarkKind::Word);
+    const wxColour phrasesColour = markColour(MarkKind::Phrase);
+    addColouredCheckBox(legend, &m_closeCheck, leftColumn, kTextCloseTitle, &closeColour);
+    addColouredCheckBox(legend, &m_distantCheck, leftColumn, kTextDistantTitle, &distantColour);
+    addColouredCheckBox(legend, &m_wordsCheck, rightColumn, kTextWordsTitle, &wordsColour);
+    addColouredCheckBox(legend, &m_phrasesCheck, rightColumn, kTextPhrasesTitle, &phrasesColour);
     for (wxCheckBox* box : {m_closeCheck, m_distantCheck, m_wordsCheck, m_phrasesCheck})
         keepCheckMarkVisible(box);
 
@@ -254,9 +225,7 @@ void FrameMain::buildControls() {
     m_mainText = new TextCtrlCustom(wxDefaultSize, wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2, true,
                                     this, this, ID_MAIN_TEXT, wxString(), wxS("text"));
     m_mainText->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
-    m_mainText->AppendText(toWx(getText(0)));
-    if (GtkTextBuffer* buffer = mainTextBuffer(m_mainText))
-        g_signal_connect(buffer, "changed", G_CALLBACK(onBufferChanged), &m_mainMirror);
+    m_mainText->AppendText(toWx(getText(kTextSample)));
 
     m_topListText =
         new TextCtrlCustom(wxSize(150, -1), wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2 | wxBORDER_NONE,

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/settings.h"
-#include "gui/style_mirror.h"
 
 class wxBoxSizer;
 class wxCheckBox;
@@ -34,9 +33,6 @@ enum ControlId {
     ID_TOOLBAR_TOPLIST = 1013,
     ID_LEGEND_PANEL = 1014,
 };
-
-// Window background, also given to the toolbars, the legend, the option panel and the Top list.
-extern const wxColour kWindowBackground;
 
 class FrameMain : public wxFrame {
   public:
@@ -98,8 +94,6 @@ class FrameMain : public wxFrame {
     wxBoxSizer* m_middleSizer = nullptr;
     wxGauge* m_gauge = nullptr;
     std::string m_highlightedWord;
-    // The main text's backgrounds, for the passes that read them.
-    StyleMirror m_mainMirror;
 
     // Commands (frame_commands.cpp).
     void OnQuit(wxCommandEvent& event);
@@ -135,15 +129,3 @@ class FrameMain : public wxFrame {
 
     wxDECLARE_EVENT_TABLE();
 };
-
-// Option panel builders (option_panel.cpp).
-void addStaticText(wxWindow* parent, wxStaticText** out, wxSizer* sizer, int textId, bool centred);
-void addNumberField(wxSizer* sizer, wxWindow* parent, int capacity, wxTextCtrl** out);
-void addColouredCheckBox(wxWindow* parent, wxCheckBox** out, wxSizer* sizer, int textId,
-                         const wxColour* colour);
-wxBoxSizer* addGroupHeader(wxPanel** groupBox, int titleTextId, wxSizer* sizer, wxWindow* parent,
-                           const wxColour* titleColour, int helpTextId, wxCheckBox** titleCheck);
-void showGroupHelp(int helpTextId, int titleTextId);
-
-// The word under a character position of a text control, lower-cased; "" when none.
-std::string wordAtPosition(const wxTextCtrl* control, long position);

@@ -1,21 +1,3 @@
-// The option panel: seven groups of inputs in a scrolled column, moving one
-// Settings record into and out of the controls.
-//
-// Entries of FrameMain's event table for this file, in order (after the menu
-// and tool entries):
-//   EVT_CHECKBOX(13, FrameMain::OnSkipCheck)
-//   EVT_CHECKBOX(21, FrameMain::OnSimilarCheck)
-//   EVT_CHECKBOX(27, FrameMain::OnCloseCheck)
-//   EVT_CHECKBOX(32, FrameMain::OnDistantCheck)
-//   EVT_CHECKBOX(38, FrameMain::OnWordsCheck)
-//   EVT_CHECKBOX(49, FrameMain::OnPhrasesCheck)
-//   EVT_BUTTON(14, FrameMain::OnSkipHelp)
-//   EVT_BUTTON(22, FrameMain::OnSimilarHelp)
-//   EVT_BUTTON(28, FrameMain::OnCloseHelp)
-//   EVT_BUTTON(33, FrameMain::OnDistantHelp)
-//   EVT_BUTTON(39, FrameMain::OnWordsHelp)
-//   EVT_BUTTON(50, FrameMain::OnPhrasesHelp)
-//   EVT_BUTTON(58, FrameMain::OnHiddenHelp)
 #include "gui/option_panel.h"
 
 #include <wx/bmpbuttn.h>
@@ -31,42 +13,18 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <climits>
-#include <cstdint>
 
-#include "core/codec.h"
 #include "core/string_utils.h"
 #include "core/text_table.h"
 #include "core/word_marking.h"
 #include "gui/frame_main.h"
 #include "gui/icons.h"
+#include "gui/window_colours.h"
+#include "gui/wx_convert.h"
 
 namespace {
 
-// Text ids of the group titles and of their help texts.
-enum : int {
-    kSkipTitle = 13,
-    kSkipHelp = 14,
-    kSameTitle = 21,
-    kSameHelp = 22,
-    kCloseTitle = 27,
-    kCloseHelp = 28,
-    kDistantTitle = 32,
-    kDistantHelp = 33,
-    kWordsTitle = 38,
-    kWordsHelp = 39,
-    kPhrasesTitle = 49,
-    kPhrasesHelp = 50,
-    kHiddenTitle = 57,
-    kHiddenHelp = 58,
-    kHelpCaption = 64,
-};
-
-const wxColour kPanelBackground(246, 253, 255);
-const wxColour kGroupBackground(240, 240, 240);
 constexpr int kHelpIconSize = 14;
-
-wxColour toWxColour(Colour c) { return wxColour(c.r, c.g, c.b, c.a); }
 
 wxString text(int id) { return toWx(getText(id)); }
 
@@ -86,7 +44,7 @@ void setNumber(wxTextCtrl* field, int value) {
     field->SetValue(wxString::Format(wxS("%d"), value));
 }
 
-int readNumber(const wxTextCtrl* field) { return readNumberText(toBytes(field->GetValue())); }
+int readNumber(const wxTextCtrl* field) { return parseLeadingInt(toBytes(field->GetValue())); }
 
 wxString listText(const std::vector<std::string>& items, const char* separator) {
     return toWx(joinList(items, separator));
@@ -128,30 +86,54 @@ void limitTypedLength(wxTextCtrl* field, int capacity) {
     });
 }
 
+// The control of each field of the record: a switch, a number field or a list input.
+struct FieldControl {
+    int Settings::*number;
+    std::vector<std::string> Settings::*list;
+    wxCheckBox* FrameMain::*check;
+    wxTextCtrl* FrameMain::*input;
+    const char* separator;  // of a list's items in its input
+};
+
+constexpr FieldControl number(int Settings::*field, wxTextCtrl* FrameMain::*input) {
+    return {field, nullptr, nullptr, input, nullptr};
+}
+constexpr FieldControl checkBox(int Settings::*field, wxCheckBox* FrameMain::*check) {
+    return {field, nullptr, check, nullptr, nullptr};
+}
+constexpr FieldControl list(std::vector<std::string> Settings::*field,
+                            wxTextCtrl* FrameMain::*input, const char* separator = " ") {
+    return {nullptr, field, nullptr, input, separator};
+}
+
+const FieldControl kFieldControls[] = {
+    checkBox(&Settings::m_skipActive, &FrameMain::m_skipCheck),
+    number(&Settings::m_skipNbLettersMin, &FrameMain::m_skipNbLettersMinText),
+    number(&Settings::m_skipNbLettersMax, &FrameMain::m_skipNbLettersMaxText),
+    list(&Settings::m_skipWords, &FrameMain::m_skipWordsText),
+    checkBox(&Settings::m_sameActive, &FrameMain::m_sameCheck),
+    number(&Settings::m_sameNbLetters, &FrameMain::m_sameNbLettersText),
+    number(&Settings::m_samePercent, &FrameMain::m_samePercentText),
+    checkBox(&Settings::m_closeActive, &FrameMain::m_closeCheck),
+    number(&Settings::m_closeDistance, &FrameMain::m_closeDistanceText),
+    checkBox(&Settings::m_distantActive, &FrameMain::m_distantCheck),
+    number(&Settings::m_distantNb, &FrameMain::m_distantNbText),
+    number(&Settings::m_distantDistance, &FrameMain::m_distantDistanceText),
+    checkBox(&Settings::m_wordsActive, &FrameMain::m_wordsCheck),
+    number(&Settings::m_wordsLetterMin, &FrameMain::m_wordsLetterMinText),
+    number(&Settings::m_wordsLetterMax, &FrameMain::m_wordsLetterMaxText),
+    list(&Settings::m_wordsList, &FrameMain::m_wordsListText),
+    list(&Settings::m_wordsPartsList, &FrameMain::m_wordsPartsListText),
+    checkBox(&Settings::m_phrasesActive, &FrameMain::m_phrasesCheck),
+    list(&Settings::m_phrasesList, &FrameMain::m_phrasesListText, "\n"),
+    list(&Settings::m_hiddenList, &FrameMain::m_hiddenListText),
+};
+
 void enableAll(bool enabled, std::initializer_list<wxWindow*> windows) {
     for (wxWindow* w : windows) w->Enable(enabled);
 }
 
 }  // namespace
-
-int readNumberText(const std::string& text) {
-    std::size_t i = 0;
-    const auto isBlank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-    };
-    while (i < text.size() && isBlank(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    // Accumulated as a magnitude that stops just past the int range.
-    constexpr std::int64_t kLimit = static_cast<std::int64_t>(INT_MAX) + 1;
-    std::int64_t magnitude = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        magnitude = magnitude * 10 + (text[i] - '0');
-        if (magnitude > kLimit) magnitude = kLimit;
-    }
-    if (negative) return static_cast<int>(-magnitude);
-    return magnitude > INT_MAX ? INT_MAX : static_cast<int>(magnitude);
-}
 
 void addStaticText(wxWindow* parent, wxStaticText** out, wxSizer* sizer, int textId, bool centred) {
     auto* label =
@@ -192,7 +174,7 @@ wxBoxSizer* addGroupHeader(wxPanel** groupBox, int titleTextId, wxSizer* sizer, 
                            const wxColour* titleColour, int helpTextId, wxCheckBox** titleCheck) {
     auto* box = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SIMPLE);
     *groupBox = box;
-    box->SetBackgroundColour(kGroupBackground);
+    box->SetBackgroundColour(kOptionGroupBackground);
     sizer->Add(box, 0, wxEXPAND, 0);
 
     auto* boxSizer = new wxBoxSizer(wxVERTICAL);
@@ -255,97 +237,101 @@ wxBoxSizer* addGroupHeader(wxPanel** groupBox, int titleTextId, wxSizer* sizer, 
 }
 
 void showGroupHelp(int helpTextId, int titleTextId) {
-    wxMessageBox(text(helpTextId), text(kHelpCaption) + text(titleTextId), wxICON_QUESTION,
+    wxMessageBox(text(helpTextId), text(kTextHelpCaption) + text(titleTextId), wxICON_QUESTION,
                  nullptr);
 }
 
 wxScrolledWindow* FrameMain::buildOptionsPanel() {
     auto* panel = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
     panel->SetScrollRate(0, 10);
-    panel->SetBackgroundColour(kPanelBackground);
+    panel->SetBackgroundColour(kWindowBackground);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(3, 3);
 
-    const wxColour closeColour = toWxColour(baseColour(MarkKind::Close));
-    const wxColour distantColour = toWxColour(baseColour(MarkKind::Distant));
-    const wxColour wordsColour = toWxColour(baseColour(MarkKind::Word));
-    const wxColour phrasesColour = toWxColour(baseColour(MarkKind::Phrase));
-    const wxColour hiddenColourTitle = toWxColour(hiddenColour(MarkKind::Close));
+    const wxColour closeColour = markColour(MarkKind::Close);
+    const wxColour distantColour = markColour(MarkKind::Distant);
+    const wxColour wordsColour = markColour(MarkKind::Word);
+    const wxColour phrasesColour = markColour(MarkKind::Phrase);
+    const wxColour hiddenColourTitle = hiddenTitleColour();
 
     wxPanel* box = nullptr;
     wxBoxSizer* content = nullptr;
     wxBoxSizer* row = nullptr;
 
     // 1. Words to skip.
-    content = addGroupHeader(&box, kSkipTitle, column, panel, nullptr, kSkipHelp, &m_skipCheck);
+    content =
+        addGroupHeader(&box, kTextSkipTitle, column, panel, nullptr, kTextSkipHelp, &m_skipCheck);
     row = addRow(content);
-    addStaticText(box, &m_skipNbLettersMinLabel, row, 16, false);
+    addStaticText(box, &m_skipNbLettersMinLabel, row, kTextSkipLessThan, false);
     addNumberField(row, box, 2, &m_skipNbLettersMinText);
-    addStaticText(box, &m_skipNbLettersMaxLabel, row, 17, false);
+    addStaticText(box, &m_skipNbLettersMaxLabel, row, kTextSkipMoreThan, false);
     addNumberField(row, box, 2, &m_skipNbLettersMaxText);
-    addStaticText(box, &m_skipLettersLabel, row, 18, false);
-    addStaticText(box, &m_skipWordsLabel, content, 19, false);
+    addStaticText(box, &m_skipLettersLabel, row, kTextSkipLetters, false);
+    addStaticText(box, &m_skipWordsLabel, content, kTextSkipList, false);
     m_skipWordsText = addMultiLineInput(box, content, wxSize(205, 58), wxTE_MULTILINE);
     column->Add(5, 5);
 
     // 2. Similar words.
-    content = addGroupHeader(&box, kSameTitle, column, panel, nullptr, kSameHelp, &m_sameCheck);
+    content =
+        addGroupHeader(&box, kTextSameTitle, column, panel, nullptr, kTextSameHelp, &m_sameCheck);
     row = addRow(content);
-    addStaticText(box, &m_sameNbLettersLabel, row, 25, false);
+    addStaticText(box, &m_sameNbLettersLabel, row, kTextSameLetters, false);
     addNumberField(row, box, 2, &m_sameNbLettersText);
     row = addRow(content);
-    addStaticText(box, &m_samePercentLabel, row, 26, false);
+    addStaticText(box, &m_samePercentLabel, row, kTextSamePercent, false);
     addNumberField(row, box, 3, &m_samePercentText);
     column->Add(5, 5);
 
     // 3. Close repetitions.
-    content = addGroupHeader(&box, kCloseTitle, column, panel, &closeColour, kCloseHelp, nullptr);
+    content =
+        addGroupHeader(&box, kTextCloseTitle, column, panel, &closeColour, kTextCloseHelp, nullptr);
     row = addRow(content);
-    addStaticText(box, &m_closeDistanceLabel, row, 30, false);
+    addStaticText(box, &m_closeDistanceLabel, row, kTextCloseDistance, false);
     addNumberField(row, box, 4, &m_closeDistanceText);
-    addStaticText(box, &m_closeLettersLabel, row, 31, false);
+    addStaticText(box, &m_closeLettersLabel, row, kTextCloseLetters, false);
     column->Add(5, 5);
 
     // 4. Distant repetitions.
-    content =
-        addGroupHeader(&box, kDistantTitle, column, panel, &distantColour, kDistantHelp, nullptr);
+    content = addGroupHeader(&box, kTextDistantTitle, column, panel, &distantColour,
+                             kTextDistantHelp, nullptr);
     row = addRow(content);
-    addStaticText(box, &m_distantDistanceLabel, row, 35, false);
+    addStaticText(box, &m_distantDistanceLabel, row, kTextDistantDistance, false);
     addNumberField(row, box, 5, &m_distantDistanceText);
-    addStaticText(box, &m_distantLettersLabel, row, 36, false);
+    addStaticText(box, &m_distantLettersLabel, row, kTextDistantLetters, false);
     row = addRow(content);
-    addStaticText(box, &m_distantNbLabel, row, 37, false);
+    addStaticText(box, &m_distantNbLabel, row, kTextDistantCount, false);
     addNumberField(row, box, 2, &m_distantNbText);
     column->Add(5, 5);
 
     // 5. Word search.
-    content = addGroupHeader(&box, kWordsTitle, column, panel, &wordsColour, kWordsHelp, nullptr);
+    content =
+        addGroupHeader(&box, kTextWordsTitle, column, panel, &wordsColour, kTextWordsHelp, nullptr);
     row = addRow(content);
-    addStaticText(box, &m_wordsLetterMinLabel, row, 42, false);
+    addStaticText(box, &m_wordsLetterMinLabel, row, kTextWordsBetween, false);
     addNumberField(row, box, 2, &m_wordsLetterMinText);
-    addStaticText(box, &m_wordsLetterMaxLabel, row, 43, false);
+    addStaticText(box, &m_wordsLetterMaxLabel, row, kTextWordsAnd, false);
     addNumberField(row, box, 2, &m_wordsLetterMaxText);
-    addStaticText(box, &m_wordsLettersLabel, row, 44, false);
-    addStaticText(box, &m_wordsListLabel, content, 45, false);
+    addStaticText(box, &m_wordsLettersLabel, row, kTextWordsLetters, false);
+    addStaticText(box, &m_wordsListLabel, content, kTextWordsList, false);
     m_wordsListText = addMultiLineInput(box, content, wxSize(205, 35), wxTE_MULTILINE);
-    addStaticText(box, &m_wordsPartsListLabel, content, 47, false);
+    addStaticText(box, &m_wordsPartsListLabel, content, kTextWordsParts, false);
     m_wordsPartsListText = addMultiLineInput(box, content, wxSize(205, 35), wxTE_MULTILINE);
     column->Add(5, 5);
 
     // 6. Phrase search: one phrase per line, lines not wrapped.
-    content =
-        addGroupHeader(&box, kPhrasesTitle, column, panel, &phrasesColour, kPhrasesHelp, nullptr);
-    addStaticText(box, &m_phrasesListLabel, content, 53, false);
+    content = addGroupHeader(&box, kTextPhrasesTitle, column, panel, &phrasesColour,
+                             kTextPhrasesHelp, nullptr);
+    addStaticText(box, &m_phrasesListLabel, content, kTextPhrasesList, false);
     m_phrasesListText =
         addMultiLineInput(box, content, wxSize(205, 75), wxTE_MULTILINE | wxHSCROLL);
     column->Add(5, 5);
 
     // 7. Temporarily hidden repetitions: no switch.
-    content =
-        addGroupHeader(&box, kHiddenTitle, column, panel, &hiddenColourTitle, kHiddenHelp, nullptr);
+    content = addGroupHeader(&box, kTextHiddenTitle, column, panel, &hiddenColourTitle,
+                             kTextHiddenHelp, nullptr);
     row = addRow(content);
-    addStaticText(box, nullptr, row, 60, false);
+    addStaticText(box, nullptr, row, kTextHiddenList, false);
     m_hiddenListText = addMultiLineInput(box, content, wxSize(205, 35), wxTE_MULTILINE);
     column->Add(5, 5);
 
@@ -357,13 +343,17 @@ wxScrolledWindow* FrameMain::buildOptionsPanel() {
     return panel;
 }
 
-void FrameMain::OnSkipHelp(wxCommandEvent&) { showGroupHelp(kSkipHelp, kSkipTitle); }
-void FrameMain::OnSimilarHelp(wxCommandEvent&) { showGroupHelp(kSameHelp, kSameTitle); }
-void FrameMain::OnCloseHelp(wxCommandEvent&) { showGroupHelp(kCloseHelp, kCloseTitle); }
-void FrameMain::OnDistantHelp(wxCommandEvent&) { showGroupHelp(kDistantHelp, kDistantTitle); }
-void FrameMain::OnWordsHelp(wxCommandEvent&) { showGroupHelp(kWordsHelp, kWordsTitle); }
-void FrameMain::OnPhrasesHelp(wxCommandEvent&) { showGroupHelp(kPhrasesHelp, kPhrasesTitle); }
-void FrameMain::OnHiddenHelp(wxCommandEvent&) { showGroupHelp(kHiddenHelp, kHiddenTitle); }
+void FrameMain::OnSkipHelp(wxCommandEvent&) { showGroupHelp(kTextSkipHelp, kTextSkipTitle); }
+void FrameMain::OnSimilarHelp(wxCommandEvent&) { showGroupHelp(kTextSameHelp, kTextSameTitle); }
+void FrameMain::OnCloseHelp(wxCommandEvent&) { showGroupHelp(kTextCloseHelp, kTextCloseTitle); }
+void FrameMain::OnDistantHelp(wxCommandEvent&) {
+    showGroupHelp(kTextDistantHelp, kTextDistantTitle);
+}
+void FrameMain::OnWordsHelp(wxCommandEvent&) { showGroupHelp(kTextWordsHelp, kTextWordsTitle); }
+void FrameMain::OnPhrasesHelp(wxCommandEvent&) {
+    showGroupHelp(kTextPhrasesHelp, kTextPhrasesTitle);
+}
+void FrameMain::OnHiddenHelp(wxCommandEvent&) { showGroupHelp(kTextHiddenHelp, kTextHiddenTitle); }
 
 void FrameMain::OnSkipCheck(wxCommandEvent&) {
     enableAll(
@@ -400,26 +390,14 @@ void FrameMain::OnPhrasesCheck(wxCommandEvent&) {
 }
 
 void FrameMain::settingsToControls(const Settings& s) {
-    m_skipCheck->SetValue(s.m_skipActive == 1);
-    setNumber(m_skipNbLettersMinText, s.m_skipNbLettersMin);
-    setNumber(m_skipNbLettersMaxText, s.m_skipNbLettersMax);
-    m_skipWordsText->SetValue(listText(s.m_skipWords, " "));
-    m_sameCheck->SetValue(s.m_sameActive == 1);
-    setNumber(m_sameNbLettersText, s.m_sameNbLetters);
-    setNumber(m_samePercentText, s.m_samePercent);
-    m_closeCheck->SetValue(s.m_closeActive == 1);
-    setNumber(m_closeDistanceText, s.m_closeDistance);
-    m_distantCheck->SetValue(s.m_distantActive == 1);
-    setNumber(m_distantNbText, s.m_distantNb);
-    setNumber(m_distantDistanceText, s.m_distantDistance);
-    m_wordsCheck->SetValue(s.m_wordsActive == 1);
-    setNumber(m_wordsLetterMinText, s.m_wordsLetterMin);
-    setNumber(m_wordsLetterMaxText, s.m_wordsLetterMax);
-    m_wordsListText->SetValue(listText(s.m_wordsList, " "));
-    m_wordsPartsListText->SetValue(listText(s.m_wordsPartsList, " "));
-    m_phrasesCheck->SetValue(s.m_phrasesActive == 1);
-    m_phrasesListText->SetValue(listText(s.m_phrasesList, "\n"));
-    m_hiddenListText->SetValue(listText(s.m_hiddenList, " "));
+    for (const FieldControl& c : kFieldControls) {
+        if (c.check)
+            (this->*c.check)->SetValue(s.*c.number == 1);
+        else if (c.number)
+            setNumber(this->*c.input, s.*c.number);
+        else
+            (this->*c.input)->SetValue(listText(s.*c.list, c.separator));
+    }
 
     wxCommandEvent dummy;
     OnSkipCheck(dummy);
@@ -432,25 +410,13 @@ void FrameMain::settingsToControls(const Settings& s) {
 
 Settings FrameMain::controlsToSettings() {
     Settings s;
-    s.m_skipActive = m_skipCheck->GetValue() ? 1 : 0;
-    s.m_skipNbLettersMin = readNumber(m_skipNbLettersMinText);
-    s.m_skipNbLettersMax = readNumber(m_skipNbLettersMaxText);
-    s.m_skipWords = readList(m_skipWordsText, " ");
-    s.m_sameActive = m_sameCheck->GetValue() ? 1 : 0;
-    s.m_sameNbLetters = readNumber(m_sameNbLettersText);
-    s.m_samePercent = readNumber(m_samePercentText);
-    s.m_closeActive = m_closeCheck->GetValue() ? 1 : 0;
-    s.m_closeDistance = readNumber(m_closeDistanceText);
-    s.m_distantActive = m_distantCheck->GetValue() ? 1 : 0;
-    s.m_distantNb = readNumber(m_distantNbText);
-    s.m_distantDistance = readNumber(m_distantDistanceText);
-    s.m_wordsActive = m_wordsCheck->GetValue() ? 1 : 0;
-    s.m_wordsLetterMin = readNumber(m_wordsLetterMinText);
-    s.m_wordsLetterMax = readNumber(m_wordsLetterMaxText);
-    s.m_wordsList = readList(m_wordsListText, " ");
-    s.m_wordsPartsList = readList(m_wordsPartsListText, " ");
-    s.m_phrasesActive = m_phrasesCheck->GetValue() ? 1 : 0;
-    s.m_phrasesList = readList(m_phrasesListText, "\n");
-    s.m_hiddenList = readList(m_hiddenListText, " ");
+    for (const FieldControl& c : kFieldControls) {
+        if (c.check)
+            s.*c.number = (this->*c.check)->GetValue() ? 1 : 0;
+        else if (c.number)
+            s.*c.number = readNumber(this->*c.input);
+        else
+            s.*c.list = readList(this->*c.input, c.separator);
+    }
     return s;
 }

@@ -1,10 +1,29 @@
 #include "gui/text_ctrl_custom.h"
 
+#include <gtk/gtk.h>
 #include <wx/menu.h>
 
-#include "core/codec.h"
 #include "core/text_table.h"
 #include "gui/frame_main.h"
+#include "gui/wx_convert.h"
+
+namespace {
+
+// The control's buffer. Its "changed" signal comes with every change of its
+// content (user edits, and ChangeValue to another value, which sends no
+// wxEVT_TEXT and drops the styles; the new text may even have the mirror's
+// bytes) and never for a style: the mirror is cleared on it.
+GtkTextBuffer* textBuffer(wxTextCtrl* control) {
+    GtkWidget* view = control->GetConnectWidget();
+    if (view == nullptr || !GTK_IS_TEXT_VIEW(view)) return nullptr;
+    return gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
+}
+
+void onBufferChanged(GtkTextBuffer*, gpointer mirror) {
+    static_cast<ColourStore*>(mirror)->clear();
+}
+
+}  // namespace
 
 wxBEGIN_EVENT_TABLE(TextCtrlCustom, wxTextCtrl)
     EVT_LEFT_DOWN(TextCtrlCustom::OnLeftDown)
@@ -19,6 +38,8 @@ TextCtrlCustom::TextCtrlCustom(const wxSize& size, long style, bool isMain, Fram
     Create(parent, id, value, wxDefaultPosition, size, style, wxDefaultValidator, name);
     m_isMainText = isMain;
     m_owner = owner;
+    if (GtkTextBuffer* buffer = isMain ? textBuffer(this) : nullptr)
+        g_signal_connect(buffer, "changed", G_CALLBACK(onBufferChanged), &m_styleMirror);
 
     m_popupMenu = new wxMenu(wxString(), 0);
     if (isMain) {
@@ -37,7 +58,11 @@ TextCtrlCustom::TextCtrlCustom(const wxSize& size, long style, bool isMain, Fram
     m_popupMenu->Append(wxID_SELECTALL, wxGetTranslation("Select &All"));
 }
 
-TextCtrlCustom::~TextCtrlCustom() { delete m_popupMenu; }
+TextCtrlCustom::~TextCtrlCustom() {
+    if (GtkTextBuffer* buffer = textBuffer(this))
+        g_signal_handlers_disconnect_by_data(buffer, &m_styleMirror);
+    delete m_popupMenu;
+}
 
 long TextCtrlCustom::characterAt(const wxPoint& point) const {
     long position = -1;

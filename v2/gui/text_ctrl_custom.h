@@ -4,12 +4,16 @@
 
 #include <wx/textctrl.h>
 
+#include "core/colour_store.h"
+#include "core/text_table.h"
+
 class FrameMain;
 class wxMenu;
 
+// The two commands of the main text's menu have the ids of their texts.
 enum PopupId {
-    ID_POPUP_ADD_SKIP_WORD = 11,
-    ID_POPUP_TOGGLE_HIDDEN = 12,
+    ID_POPUP_ADD_SKIP_WORD = kTextAddSkipWord,
+    ID_POPUP_TOGGLE_HIDDEN = kTextToggleHidden,
 };
 
 class TextCtrlCustom : public wxTextCtrl {
@@ -27,6 +31,10 @@ class TextCtrlCustom : public wxTextCtrl {
     // The character under a client point, or -1 when the point is on none.
     long characterAt(const wxPoint& point) const;
 
+    // The main text's backgrounds, for the passes that read them (WxTextSurface):
+    // cleared on every change of the content; null for the Top list.
+    ColourStore* styleMirror() { return m_isMainText ? &m_styleMirror : nullptr; }
+
     void OnLeftDown(wxMouseEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnPopupAddSkipWord(wxCommandEvent& event);
@@ -37,6 +45,7 @@ class TextCtrlCustom : public wxTextCtrl {
     bool m_isMainText = false;
     FrameMain* m_owner = nullptr;
     long m_popupPosition = -1;
+    ColourStore m_styleMirror;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -9,18 +9,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/codec.h"
-#include "gui/style_mirror.h"
+#include "core/colour_store.h"
+#include "gui/wx_convert.h"
 
 namespace {
-
-// The only place where colours cross between the program and the toolkit.
-wxColour toWxColour(Colour c) { return wxColour(c.r, c.g, c.b, c.a); }
-
-Colour fromWxColour(const wxColour& c) {
-    if (!c.IsOk()) return kNoColour;
-    return Colour(c.Red(), c.Green(), c.Blue(), c.Alpha());
-}
 
 struct Run {
     long start;
@@ -28,27 +20,41 @@ struct Run {
     Colour colour;
 };
 
+// The toolkit keeps opaque colours exactly; what it does with others is its own.
+bool keptExactly(Colour c) { return c.a == 255; }
+
+// Writes the runs into the mirror; a colour the control may not give back
+// exactly empties it.
+void updateMirror(ColourStore& mirror, const std::vector<Run>& runs, long size) {
+    for (const Run& run : runs) {
+        if (!keptExactly(run.colour)) {
+            mirror.clear();
+            return;
+        }
+        mirror.setBackground(run.start, std::min(run.end, size), run.colour);
+    }
+}
+
 // The mirror of a text whose every character the runs (by start, disjoint) set;
-// invalid when they leave a character out.
-void rebuildMirror(StyleMirror& mirror, std::string text, const std::vector<Run>& runs, long size) {
+// empty when they leave a character out.
+void refillMirror(ColourStore& mirror, std::string text, const std::vector<Run>& runs, long size) {
     long covered = 0;
     for (const Run& run : runs) {
         if (run.start != covered) break;
         covered = std::min(run.end, size);
     }
     if (covered != size || static_cast<long>(text.size()) != size) {
-        mirror.invalidate();
+        mirror.clear();
         return;
     }
-    mirror.rebuild(std::move(text), kNoColour);
-    for (const Run& run : runs) mirror.setBackground(run.start, run.end, run.colour);
+    mirror.fill(std::move(text), kNoColour);
+    updateMirror(mirror, runs, size);
 }
 
 }  // namespace
 
-WxTextSurface::WxTextSurface(wxTextCtrl* control, Visibility visibility, FlushOrder order,
-                             StyleMirror* mirror)
-    : m_control(control), m_visibility(visibility), m_order(order), m_mirror(mirror) {}
+WxTextSurface::WxTextSurface(wxTextCtrl* control, Visibility visibility, ColourStore* mirror)
+    : m_control(control), m_visibility(visibility), m_mirror(mirror) {}
 
 WxTextSurface::~WxTextSurface() { flush(); }
 
@@ -64,20 +70,20 @@ void WxTextSurface::checkMirror(const std::string& text) const {
         m_mirrorUse = MirrorUse::No;
         return;
     }
-    const bool use = m_mirror->validFor(text);
-    // A mirror of another text stays wrong until it is rebuilt.
-    if (!use) m_mirror->invalidate();
+    const bool use = m_mirror->holds(text);
+    // A mirror of another text stays wrong until it is refilled.
+    if (!use) m_mirror->clear();
     m_mirrorUse = use ? MirrorUse::Yes : MirrorUse::No;
 }
 
 bool WxTextSurface::mirrorInUse() const {
     if (m_mirrorUse == MirrorUse::Unchecked) {
-        if (m_mirror != nullptr && m_mirror->valid())
+        if (m_mirror != nullptr && m_mirror->filled())
             checkMirror(toBytes(m_control->GetValue()));
         else
             m_mirrorUse = MirrorUse::No;
     }
-    return m_mirrorUse == MirrorUse::Yes && m_mirror->valid();
+    return m_mirrorUse == MirrorUse::Yes && m_mirror->filled();
 }
 
 long WxTextSurface::length() const {
@@ -129,7 +135,7 @@ void WxTextSurface::applyStyle(long start, long end, Colour colour) {
 void WxTextSurface::flush() {
     // The text may have changed since the writes were held.
     m_length = -1;
-    if (m_held.empty() && !m_rebuildMirror) {
+    if (m_held.empty() && !m_refillMirror) {
         m_mirrorUse = MirrorUse::Unchecked;
         return;
     }
@@ -145,42 +151,14 @@ void WxTextSurface::flush() {
     m_held.clear();
     const long size = length();
 
-    std::size_t blockEnd = runs.size();
-    while (blockEnd > 0) {
-        std::size_t blockStart = blockEnd - 1;
-        if (m_order == FlushOrder::CommonColourFirst) {
-            while (blockStart > 0 && runs[blockStart - 1].end == runs[blockStart].start)
-                --blockStart;
-        }
-        Colour common = runs[blockEnd - 1].colour;
-        if (blockEnd - blockStart > 1) {
-            std::map<std::uint32_t, long> frequency;
-            long best = 0;
-            for (std::size_t r = blockStart; r < blockEnd; ++r) {
-                const Colour c = runs[r].colour;
-                const std::uint32_t key = (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) |
-                                          (std::uint32_t{c.b} << 8) | c.a;
-                if (++frequency[key] > best) {
-                    best = frequency[key];
-                    common = c;
-                }
-            }
-            applyStyle(runs[blockStart].start, std::min(runs[blockEnd - 1].end, size), common);
-        }
-        for (std::size_t r = blockEnd; r-- > blockStart;) {
-            const Run& run = runs[r];
-            if (blockEnd - blockStart > 1 && run.colour == common) continue;
-            applyStyle(run.start, std::min(run.end, size), run.colour);
-        }
-        blockEnd = blockStart;
-    }
-    if (m_rebuildMirror) {
-        m_rebuildMirror = false;
+    for (std::size_t r = runs.size(); r-- > 0;)
+        applyStyle(runs[r].start, std::min(runs[r].end, size), runs[r].colour);
+    if (m_refillMirror) {
+        m_refillMirror = false;
         if (m_mirror != nullptr)
-            rebuildMirror(*m_mirror, toBytes(m_control->GetValue()), runs, size);
+            refillMirror(*m_mirror, toBytes(m_control->GetValue()), runs, size);
     } else if (mirrorInUse()) {
-        for (const Run& run : runs)
-            m_mirror->setBackground(run.start, std::min(run.end, size), run.colour);
+        updateMirror(*m_mirror, runs, size);
     }
     m_length = -1;
     m_mirrorUse = MirrorUse::Unchecked;

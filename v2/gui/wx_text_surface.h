@@ -2,32 +2,26 @@
 //
 // setBackground calls are held and applied by flush() from the end of the text
 // to its start, one SetStyle per run of equal colour: on wxGTK a SetStyle costs
-// time proportional to the distance to the next style boundary after its range.
+// time proportional to the distance to the next style boundary after its range,
+// and this order measured fastest (v2/bench/analysis_bench.cpp).
 //
-// Given a StyleMirror, background() answers from it instead of GetStyle while
-// the mirror is valid for the control's current text, and flush() writes into
-// the mirror what it applies to the control.
+// Given the control's style mirror (a ColourStore that its owner clears on
+// every change of the content, gui/text_ctrl_custom.h), background() answers
+// from it instead of GetStyle (about 7 µs a call on wxGTK) while it holds the
+// control's current text, and flush() writes into it what it applies to the
+// control.
 #pragma once
 
 #include <map>
 
 #include "core/text_surface.h"
 
-class StyleMirror;
+class ColourStore;
 class wxGauge;
 class wxTextCtrl;
 
 class WxTextSurface : public TextSurface {
   public:
-    // How flush() hands a block of adjacent held runs to the control.
-    enum class FlushOrder {
-        // Every run, last run first.
-        EveryRun,
-        // The block's most frequent colour over the whole block in one call,
-        // then the other runs, last run first.
-        CommonColourFirst,
-    };
-
     // Whether show(false) really hides the control during a pass.
     enum class Visibility {
         HideDuringPass,
@@ -38,11 +32,9 @@ class WxTextSurface : public TextSurface {
         StayShown,
     };
 
-    // EveryRun measured faster when restyling an analysed text (bench/analysis_bench.cpp).
-    // mirror, when given, holds the control's backgrounds (style_mirror.h); it
-    // must outlive the surface.
+    // mirror, when given, must outlive the surface.
     explicit WxTextSurface(wxTextCtrl* control, Visibility visibility = Visibility::HideDuringPass,
-                           FlushOrder order = FlushOrder::EveryRun, StyleMirror* mirror = nullptr);
+                           ColourStore* mirror = nullptr);
     // Applies what is still held.
     ~WxTextSurface() override;
 
@@ -57,9 +49,9 @@ class WxTextSurface : public TextSurface {
     void setSelection(long from, long to) override;
 
     // For a pass that sets the background of every character: the next flush()
-    // rebuilds the mirror from what it applies (when its writes cover the whole
-    // text; otherwise the mirror is left invalid).
-    void rebuildMirrorOnFlush() { m_rebuildMirror = true; }
+    // refills the mirror from what it applies (when its writes cover the whole
+    // text; otherwise the mirror is left empty).
+    void refillMirrorOnFlush() { m_refillMirror = true; }
 
     // SetStyle calls made by flush() so far.
     long styleCalls() const { return m_styleCalls; }
@@ -78,15 +70,14 @@ class WxTextSurface : public TextSurface {
 
     wxTextCtrl* m_control;
     Visibility m_visibility;
-    FlushOrder m_order;
     // Held writes as disjoint runs, by start; later writes replace earlier ones.
     std::map<long, HeldRun> m_held;
     long m_styleCalls = 0;
-    StyleMirror* m_mirror;
+    ColourStore* m_mirror;
     enum class MirrorUse { Unchecked, Yes, No };
     // Forgotten by flush(), like the length.
     mutable MirrorUse m_mirrorUse = MirrorUse::Unchecked;
-    bool m_rebuildMirror = false;
+    bool m_refillMirror = false;
     // The text's length, read once per pass: text() and flush() forget it.
     mutable long m_length = -1;
     // Hiding the focused control leaves the window without focus (and its

@@ -1,21 +1,21 @@
-// The fast analysis against the direct one: same marks, colours, Top list and
-// gauge on random texts and random settings.
+// The analysis against the reference written from its rules
+// (analysis_reference.h): same colours, Top list and gauge on random texts and
+// random settings.
 #include <gtest/gtest.h>
-#include <wx/log.h>
 
 #include <climits>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "core/repetition_analysis_detail.h"
+#include "core/codec.h"
+#include "core/repetition_analysis.h"
 #include "core/settings.h"
 #include "core/word_marking.h"
-#include "core/word_tests.h"
+#include "tests/analysis_reference.h"
+#include "tests/recording_surface.h"
 
 namespace {
-
-using analysis_detail::Method;
 
 struct Generator {
     std::mt19937 rng;
@@ -100,21 +100,13 @@ struct Generator {
     }
 };
 
-struct Outcome {
-    std::vector<Colour> colours;
-    std::string output;
-    std::vector<int> gauge;
-    int ticksAfter = 0;
-};
-
-Outcome run(const std::string& text, const Settings& settings, int ticks, Method method) {
-    const wxLogNull noTraces;
+ReferenceOutcome analyse(const std::string& text, const Settings& settings, int ticks) {
     MemorySurface surface(text);
-    Outcome o;
+    ReferenceOutcome o;
     RecordingProgress gauge;
     std::string highlighted = "x";
     g_progressTicks = ticks;
-    analysis_detail::processText(settings, gauge, highlighted, surface, o.output, method);
+    processText(settings, gauge, highlighted, surface, o.output);
     o.colours = surface.colours();
     o.gauge = gauge.values;
     o.ticksAfter = g_progressTicks;
@@ -122,14 +114,14 @@ Outcome run(const std::string& text, const Settings& settings, int ticks, Method
 }
 
 void compare(const std::string& text, const Settings& settings, int ticks) {
-    const Outcome direct = run(text, settings, ticks, Method::Direct);
-    const Outcome fast = run(text, settings, ticks, Method::Fast);
-    ASSERT_EQ(direct.output, fast.output);
-    ASSERT_EQ(direct.gauge, fast.gauge);
-    ASSERT_EQ(direct.ticksAfter, fast.ticksAfter);
-    ASSERT_EQ(direct.colours.size(), fast.colours.size());
-    for (std::size_t i = 0; i < direct.colours.size(); ++i)
-        ASSERT_TRUE(direct.colours[i] == fast.colours[i]) << "colour at " << i;
+    const ReferenceOutcome expected = referenceAnalysis(text, settings, ticks);
+    const ReferenceOutcome actual = analyse(text, settings, ticks);
+    ASSERT_EQ(expected.output, actual.output);
+    ASSERT_EQ(expected.gauge, actual.gauge);
+    ASSERT_EQ(expected.ticksAfter, actual.ticksAfter);
+    ASSERT_EQ(expected.colours.size(), actual.colours.size());
+    for (std::size_t i = 0; i < expected.colours.size(); ++i)
+        ASSERT_TRUE(expected.colours[i] == actual.colours[i]) << "colour at " << i;
 }
 
 int randomTicks(Generator& g) {
@@ -138,7 +130,7 @@ int randomTicks(Generator& g) {
     return g.between(0, 100000);
 }
 
-TEST(AnalysisDifferential, FastAndDirectAgreeOnRandomTexts) {
+TEST(AnalysisDifferential, AgreesWithTheReferenceOnRandomTexts) {
     Generator g(20261221);
     for (int round = 0; round < 3000; ++round) {
         const int alphabet = g.between(2, 8);
@@ -152,8 +144,8 @@ TEST(AnalysisDifferential, FastAndDirectAgreeOnRandomTexts) {
 }
 
 // Longer texts over two letters: many keys share long beginnings, so the
-// narrowed walks skip most of the range the direct walk visits.
-TEST(AnalysisDifferential, FastAndDirectAgreeOnDenseTexts) {
+// narrowed walks skip most of the range the reference visits.
+TEST(AnalysisDifferential, AgreesWithTheReferenceOnDenseTexts) {
     Generator g(7);
     for (int round = 0; round < 60; ++round) {
         const std::string text = g.text(g.between(200, 1500), 2 + round % 3, 14);
@@ -170,9 +162,9 @@ TEST(AnalysisDifferential, FastAndDirectAgreeOnDenseTexts) {
 }
 
 // Hundreds of distinct words that share long beginnings, most of them similar to
-// each other: every occurrence is counted into many entries, so the literal
+// each other: every occurrence is counted into many entries, so the mark
 // lists hold millions of ints, and the tick wraps inside them.
-TEST(AnalysisDifferential, FastAndDirectAgreeWhenTheListsAreLarge) {
+TEST(AnalysisDifferential, AgreesWithTheReferenceWhenTheListsAreLarge) {
     Generator g(424242);
     for (int round = 0; round < 9; ++round) {
         const std::string shared = std::string("codexmpl").substr(0, g.between(3, 8));
@@ -209,102 +201,52 @@ TEST(AnalysisDifferential, FastAndDirectAgreeWhenTheListsAreLarge) {
     }
 }
 
-// The gauge of a colouring pass, reached without the pass, against the literal
-// loop over its list: every list size around a multiple of 100 and the wrap.
-TEST(AnalysisDifferential, ColouringGaugeAgreesWithTheLiteralLoop) {
-    const int starts[] = {0,
-                          1,
-                          99,
-                          100,
-                          INT_MAX - 250,
-                          INT_MAX - 47,
-                          INT_MAX,
-                          INT_MIN,
-                          INT_MIN + 47,
-                          INT_MIN + 48,
-                          -1,
-                          -100,
-                          -101};
-    const std::int64_t sizes[] = {0, 1, 2, 3, 99, 100, 101, 199, 200, 201, 1000, 12345};
-    for (int start : starts) {
-        for (std::int64_t ints : sizes) {
-            for (const auto& [intsPerStep, base] :
-                 {std::pair<std::int64_t, double>{2, 0.5}, {1, 0.6}, {1, 0.7}, {1, 0.8}}) {
-                SCOPED_TRACE(std::to_string(start) + " " + std::to_string(ints) + " " +
-                             std::to_string(base));
-                RecordingProgress literal;
-                g_progressTicks = start;
-                for (std::int64_t k = 0; k + intsPerStep <= ints; k += intsPerStep) {
-                    const double f =
-                        static_cast<double>(k) * 0.1 / static_cast<double>(ints) + base;
-                    if (nextProgressTick(100)) literal.setValue(gaugeValue(static_cast<float>(f)));
-                }
-                const int literalTicks = g_progressTicks;
-                RecordingProgress jumped;
-                g_progressTicks = start;
-                analysis_detail::colouringGauge(ints, intsPerStep, base, jumped);
-                ASSERT_EQ(jumped.values, literal.values);
-                ASSERT_EQ(g_progressTicks, literalTicks);
-            }
-        }
-    }
-}
+// Texts and settings at their extremes, and the click passes over the result.
+TEST(AnalysisDifferential, AgreesWithTheReferenceOnExtremeTexts) {
+    std::mt19937 rng(3);
+    std::string anyBytes(50000, ' ');
+    for (char& c : anyBytes) c = static_cast<char>(std::uniform_int_distribution<int>(1, 255)(rng));
+    std::string longWords;
+    for (int i = 0; i < 20; ++i) longWords += std::string(3000 + i, 'a') + "b ";
+    const std::string texts[] = {
+        "",
+        "a",
+        "\xFF",
+        std::string(50000, 'a'),
+        std::string(50000, ' '),
+        anyBytes,
+        longWords,
+        bytesFromUtf8("漢字 😀 été ") + std::string(5, '?'),
+    };
+    Settings s;
+    defaultSettings(s);
+    s.m_skipActive = 0;
+    s.m_sameNbLetters = 0;
+    s.m_samePercent = 0;
+    s.m_closeDistance = 999999;
+    s.m_distantNb = 99;
+    s.m_distantDistance = 999999;
+    s.m_wordsActive = 1;
+    s.m_wordsLetterMin = 1;
+    s.m_wordsLetterMax = 999999;
+    s.m_wordsPartsList = {""};
+    s.m_phrasesActive = 1;
+    s.m_phrasesList = {"a", "a a", "\xFF", "b,"};
+    s.m_hiddenList = {"a"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.size());
+        compare(text, s, 0);
+        if (HasFatalFailure()) return;
 
-// A list longer than the tick's whole cycle: the multiples of 100 come round
-// again after each wrap.
-TEST(AnalysisDifferential, ColouringGaugeOverMoreThanOneCycle) {
-    class CountingProgress : public ProgressSink {
-      public:
-        void setValue(int value) override {
-            ++calls;
-            last = value;
-        }
-        std::int64_t calls = 0;
-        int last = -1;
-    };
-    const std::int64_t cycle = std::int64_t{1} << 32;
-    // 0 to INT_MAX holds 21474837 multiples of 100, INT_MIN to -1 holds 21474836.
-    const std::int64_t perCycle = 21474837 + 21474836;
-    struct Case {
-        int start;
-        std::int64_t ints;
-        std::int64_t calls;
-        int ticksAfter;
-    };
-    const Case cases[] = {
-        {0, cycle, perCycle, 0},
-        {0, cycle + 250, perCycle + 3, 250},
-        {INT_MIN + 48, 2 * cycle + 1, 2 * perCycle + 1, INT_MIN + 49},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.ints);
-        CountingProgress gauge;
-        g_progressTicks = c.start;
-        analysis_detail::colouringGauge(c.ints, 1, 0.7, gauge);
-        EXPECT_EQ(gauge.calls, c.calls);
-        EXPECT_EQ(g_progressTicks, c.ticksAfter);
-        // The last step lies near the end of the list (0.8 as a float); a step
-        // cut to 32 bits would lie near its beginning (0.7).
-        EXPECT_EQ(gauge.last, 80);
-    }
-}
-
-// A word similar to another must share sharedPrefixBound bytes with it.
-TEST(AnalysisDifferential, SharedPrefixBoundHoldsForEverySimilarPair) {
-    Generator g(99);
-    for (int round = 0; round < 20000; ++round) {
-        Settings s;
-        s.m_sameActive = g.chance(90);
-        s.m_sameNbLetters = g.between(0, 8);
-        s.m_samePercent = g.between(0, 100);
-        const std::string a = g.word(3, 12);
-        const std::string b = g.chance(10) ? a : g.word(3, 12);
-        if (!isSimilar(a, b, s) || a == b) continue;
-        std::size_t common = 0;
-        while (common < a.size() && common < b.size() && a[common] == b[common]) ++common;
-        ASSERT_GE(static_cast<std::int64_t>(common),
-                  analysis_detail::sharedPrefixBound(a.size(), s))
-            << a << " / " << b;
+        MemorySurface main(text);
+        std::string highlighted, output;
+        RecordingProgress gauge;
+        processText(s, gauge, highlighted, main, output);
+        MemorySurface list(output);
+        highlightWord(highlighted, main, list, true, "a", s, gauge);
+        highlightWord(highlighted, main, list, false, std::string(3000, 'a'), s, gauge);
+        toggleHiddenWord(gauge, main, "a", s);
+        toggleHiddenWord(gauge, main, "a", s);
     }
 }
 

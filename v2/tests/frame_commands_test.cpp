@@ -15,11 +15,10 @@
 #include "core/word_marking.h"
 #include "gui/frame_about.h"
 #include "gui/text_ctrl_custom.h"
+#include "tests/colour_test_support.h"
 #include "tests/frame_test_support.h"
 
 namespace {
-
-wxColour wx(Colour c) { return wxColour(c.r, c.g, c.b, c.a); }
 
 std::string filler(int words) {
     std::string s;
@@ -47,32 +46,32 @@ class CommandsTest : public FrameTest {
     TextCtrlCustom* list() { return m_frame->m_topListText; }
     void setText(const std::string& utf8) {
         main()->ChangeValue(wxString::FromUTF8(utf8.c_str()));
-        pumpEvents(50);
+        settle();
     }
     void process() { pressKey(main(), WXK_F5); }
     // Backgrounds of the first character of every occurrence of a word.
-    std::vector<wxColour> occurrences(const char* word) {
-        std::vector<wxColour> colours;
+    std::vector<Colour> occurrences(const char* word) {
+        std::vector<Colour> colours;
         const std::string text = toBytes(main()->GetValue());
         const std::string bytes = bytesFromUtf8(word);
         for (size_t at = text.find(bytes); at != std::string::npos; at = text.find(bytes, at + 1))
-            colours.push_back(backgroundAt(main(), static_cast<long>(at)));
+            colours.push_back(controlBackground(main(), static_cast<long>(at)));
         return colours;
     }
-    void expectAll(const char* word, const wxColour& colour, size_t count) {
+    void expectAll(const char* word, Colour colour, size_t count) {
         SCOPED_TRACE(word);
-        const std::vector<wxColour> colours = occurrences(word);
+        const std::vector<Colour> colours = occurrences(word);
         EXPECT_EQ(colours.size(), count);
-        for (const wxColour& c : colours) EXPECT_EQ(c, colour) << c.GetAsString().utf8_str();
+        for (const Colour& c : colours) EXPECT_EQ(c, colour);
     }
     // Clicks the one tool of a toolbar.
     void clickTool(int toolBarId) {
         wxWindow* bar = m_frame->FindWindow(toolBarId);
         wxUIActionSimulator sim;
         sim.MouseMove(bar->ClientToScreen(wxPoint(40, bar->GetClientSize().y / 2)));
-        pumpEvents(30);
+        settle();
         sim.MouseClick();
-        pumpEvents(200);
+        settle();
     }
 };
 
@@ -112,17 +111,17 @@ TEST_F(CommandsTest, F5MarksRepetitionsSearchedWordsAndPhrases) {
     m_frame->m_phrasesCheck->SetValue(true);
     process();
 
-    expectAll("maison", wx(baseColour(MarkKind::Close)), 2);
-    expectAll("jardin", wx(baseColour(MarkKind::Distant)), 6);
-    expectAll("avait", wx(baseColour(MarkKind::Word)), 1);
+    expectAll("maison", baseColour(MarkKind::Close), 2);
+    expectAll("jardin", baseColour(MarkKind::Distant), 6);
+    expectAll("avait", baseColour(MarkKind::Word), 1);
     // The phrase is coloured across its punctuation too.
     const long phrase = positionOf(main(), "Exemple");
-    EXPECT_EQ(backgroundAt(main(), phrase), wx(baseColour(MarkKind::Phrase)));
-    EXPECT_EQ(backgroundAt(main(), positionOf(main(), "--")), wx(baseColour(MarkKind::Phrase)));
-    EXPECT_EQ(backgroundAt(main(), positionOf(main(), "chercher") + 7),
-              wx(baseColour(MarkKind::Phrase)));
-    EXPECT_EQ(backgroundAt(main(), positionOf(main(), "bleue")), *wxWHITE);
-    EXPECT_EQ(backgroundAt(main(), positionOf(main(), "xx")), *wxWHITE);
+    EXPECT_EQ(controlBackground(main(), phrase), baseColour(MarkKind::Phrase));
+    EXPECT_EQ(controlBackground(main(), positionOf(main(), "--")), baseColour(MarkKind::Phrase));
+    EXPECT_EQ(controlBackground(main(), positionOf(main(), "chercher") + 7),
+              baseColour(MarkKind::Phrase));
+    EXPECT_EQ(controlBackground(main(), positionOf(main(), "bleue")), kWhite);
+    EXPECT_EQ(controlBackground(main(), positionOf(main(), "xx")), kWhite);
 
     const std::string topList = toBytes(list()->GetValue());
     EXPECT_EQ(topList.rfind("  6 : jardin\n", 0), 0u) << topList;
@@ -145,24 +144,24 @@ TEST_F(CommandsTest, EmptiedNumberFieldShowsItsLowerBoundAndTheAnalysisUsesIt) {
     m_frame->m_closeDistanceText->ChangeValue("");
     process();
     EXPECT_EQ(m_frame->m_closeDistanceText->GetValue(), "1");
-    expectAll("maison", *wxWHITE, 2);  // no pair lies closer than one byte
+    expectAll("maison", kWhite, 2);  // no pair lies closer than one byte
 }
 
 TEST_F(CommandsTest, PlainClickHighlightsAWordAndItsListLineAndTheNextClickRestoresThem) {
     process();
     clickCharacter(main(), positionOf(main(), "maison") + 1);
     EXPECT_EQ(m_frame->m_highlightedWord, "maison");
-    expectAll("maison", wx(highlightedColour(MarkKind::Close)), 2);
-    expectAll("jardin", wx(baseColour(MarkKind::Distant)), 6);
-    EXPECT_EQ(backgroundAt(list(), positionOf(list(), "maison")), wx(kTopListMatch));
-    EXPECT_EQ(backgroundAt(list(), positionOf(list(), "jardin")), wx(kTopListBackground));
+    expectAll("maison", highlightedColour(MarkKind::Close), 2);
+    expectAll("jardin", baseColour(MarkKind::Distant), 6);
+    EXPECT_EQ(controlBackground(list(), positionOf(list(), "maison")), kTopListMatch);
+    EXPECT_EQ(controlBackground(list(), positionOf(list(), "jardin")), kTopListBackground);
 
     clickCharacter(main(), positionOf(main(), "jardin") + 1);
     EXPECT_EQ(m_frame->m_highlightedWord, "jardin");
-    expectAll("maison", wx(baseColour(MarkKind::Close)), 2);
-    expectAll("jardin", wx(highlightedColour(MarkKind::Distant)), 6);
-    EXPECT_EQ(backgroundAt(list(), positionOf(list(), "maison")), wx(kTopListBackground));
-    EXPECT_EQ(backgroundAt(list(), positionOf(list(), "jardin")), wx(kTopListMatch));
+    expectAll("maison", baseColour(MarkKind::Close), 2);
+    expectAll("jardin", highlightedColour(MarkKind::Distant), 6);
+    EXPECT_EQ(controlBackground(list(), positionOf(list(), "maison")), kTopListBackground);
+    EXPECT_EQ(controlBackground(list(), positionOf(list(), "jardin")), kTopListMatch);
 }
 
 // A press on a word restyles the text and still starts a selection.
@@ -171,10 +170,10 @@ TEST_F(CommandsTest, DraggingFromAClickedWordSelectsText) {
     const struct {
         int modifiers;
         const char* word;
-        wxColour after;
+        Colour after;
     } cases[] = {
-        {wxMOD_NONE, "maison", wx(highlightedColour(MarkKind::Close))},
-        {wxMOD_ALT, "jardin", wx(hiddenColour(MarkKind::Distant))},
+        {wxMOD_NONE, "maison", highlightedColour(MarkKind::Close)},
+        {wxMOD_ALT, "jardin", hiddenColour(MarkKind::Distant)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
@@ -182,21 +181,21 @@ TEST_F(CommandsTest, DraggingFromAClickedWordSelectsText) {
         const long to = from + 12;
         wxUIActionSimulator sim;
         sim.MouseMove(characterScreenPoint(main(), from));
-        pumpEvents(30);
+        settle();
         if (c.modifiers & wxMOD_ALT) sim.KeyDown(WXK_ALT);
         sim.MouseDown();
-        pumpEvents(100);
+        settle();
         sim.MouseMove(characterScreenPoint(main(), to));
-        pumpEvents(100);
+        settle();
         sim.MouseUp();
         if (c.modifiers & wxMOD_ALT) sim.KeyUp(WXK_ALT);
-        pumpEvents(100);
+        settle();
 
         long selFrom = -1, selTo = -1;
         main()->GetSelection(&selFrom, &selTo);
         EXPECT_EQ(selFrom, from);
         EXPECT_GE(selTo, to - 1);
-        EXPECT_EQ(backgroundAt(main(), positionOf(main(), c.word)), c.after);
+        EXPECT_EQ(controlBackground(main(), positionOf(main(), c.word)), c.after);
         main()->SetSelection(0, 0);
     }
 }
@@ -205,7 +204,7 @@ TEST_F(CommandsTest, ClickInTheTopListHighlightsItsWordInTheText) {
     process();
     clickCharacter(list(), positionOf(list(), "maison") + 2);
     EXPECT_EQ(m_frame->m_highlightedWord, "maison");
-    expectAll("maison", wx(highlightedColour(MarkKind::Close)), 2);
+    expectAll("maison", highlightedColour(MarkKind::Close), 2);
 }
 
 TEST_F(CommandsTest, CtrlClickAddsTheWordToTheSkipListAndScrollsToIt) {
@@ -217,7 +216,7 @@ TEST_F(CommandsTest, CtrlClickAddsTheWordToTheSkipListAndScrollsToIt) {
     EXPECT_EQ(m_frame->m_skipWordsText->GetInsertionPoint(),
               m_frame->m_skipWordsText->GetLastPosition());
     EXPECT_EQ(m_frame->m_optionsPanel->GetViewStart().y, 0);
-    expectAll("maison", wx(baseColour(MarkKind::Close)), 2);  // colours wait for F5
+    expectAll("maison", baseColour(MarkKind::Close), 2);  // colours wait for F5
     EXPECT_TRUE(m_frame->m_highlightedWord.empty());
 
     // A word similar to an entry adds nothing, but the inputs still come back normalised.
@@ -231,37 +230,37 @@ TEST_F(CommandsTest, AltClickGreysAWordAndGivesItBackItsColour) {
     process();
     m_frame->m_optionsPanel->Scroll(0, 0);
     clickCharacter(main(), positionOf(main(), "maison") + 3, wxMOD_ALT);
-    expectAll("maison", wx(hiddenColour(MarkKind::Close)), 2);
-    expectAll("jardin", wx(baseColour(MarkKind::Distant)), 6);
+    expectAll("maison", hiddenColour(MarkKind::Close), 2);
+    expectAll("jardin", baseColour(MarkKind::Distant), 6);
     EXPECT_EQ(toBytes(m_frame->m_hiddenListText->GetValue()), "maison");
     EXPECT_GT(m_frame->m_optionsPanel->GetViewStart().y, 0);
     EXPECT_EQ(m_frame->m_hiddenListText->GetInsertionPoint(),
               m_frame->m_hiddenListText->GetLastPosition());
 
     clickCharacter(main(), positionOf(main(), "maison") + 3, wxMOD_ALT);
-    expectAll("maison", wx(baseColour(MarkKind::Close)), 2);
+    expectAll("maison", baseColour(MarkKind::Close), 2);
     EXPECT_TRUE(m_frame->m_hiddenListText->GetValue().empty());
 
     // The grey outlives a new analysis while the word stays in the hidden list.
     clickCharacter(main(), positionOf(main(), "jardin") + 3, wxMOD_ALT);
     process();
-    expectAll("jardin", wx(hiddenColour(MarkKind::Distant)), 6);
+    expectAll("jardin", hiddenColour(MarkKind::Distant), 6);
 }
 
 TEST_F(CommandsTest, F6RemovesEveryMarkButKeepsTheHighlightedWord) {
     process();
     clickCharacter(main(), positionOf(main(), "maison") + 1);
     pressKey(main(), WXK_F6);
-    expectAll("maison", *wxWHITE, 2);
-    expectAll("jardin", *wxWHITE, 6);
+    expectAll("maison", kWhite, 2);
+    expectAll("jardin", kWhite, 6);
     EXPECT_EQ(m_frame->m_highlightedWord, "maison");
     EXPECT_TRUE(main()->IsShown());
     EXPECT_FALSE(list()->GetValue().empty());
 
     // The next click unmarks the old word, whose occurrences are now white.
     clickCharacter(main(), positionOf(main(), "jardin") + 1);
-    expectAll("maison", *wxWHITE, 2);
-    expectAll("jardin", wx(highlightedColour(MarkKind::None)), 6);
+    expectAll("maison", kWhite, 2);
+    expectAll("jardin", highlightedColour(MarkKind::None), 6);
 }
 
 TEST_F(CommandsTest, TheMainTextKeepsTheFocusSoTheNextKeyStillActs) {
@@ -273,8 +272,8 @@ TEST_F(CommandsTest, TheMainTextKeepsTheFocusSoTheNextKeyStillActs) {
     // F6 straight away, without giving the focus back by hand.
     wxUIActionSimulator sim;
     sim.Char(WXK_F6);
-    pumpEvents(200);
-    expectAll("jardin", *wxWHITE, 6);
+    settle();
+    expectAll("jardin", kWhite, 6);
     EXPECT_EQ(wxWindow::FindFocus(), main());
 }
 
@@ -331,11 +330,7 @@ TEST_F(CommandsTest, QuitClosesTheWindowAndSavesTheSettings) {
     wxWeakRef<FrameMain> frame(m_frame);
     wxCommandEvent quit(wxEVT_MENU, ID_QUIT);
     m_frame->ProcessWindowEvent(quit);
-    for (int i = 0; i < 50 && frame; ++i) {
-        wxTheApp->ProcessIdle();
-        pumpEvents(10);
-    }
-    ASSERT_FALSE(frame);
+    ASSERT_TRUE(pumpUntil([&frame] { return !frame; }));
     m_frame = nullptr;
     Settings saved;
     ASSERT_TRUE(loadSettings(saved, "config.txt"));

@@ -10,11 +10,10 @@
 #include "core/settings_file.h"
 #include "core/text_table.h"
 #include "gui/text_ctrl_custom.h"
+#include "gui/window_colours.h"
 #include "tests/frame_test_support.h"
 
 namespace {
-
-wxString text(int id) { return toWx(getText(id)); }
 
 // What saveSettings writes for a record, as bytes.
 std::string savedBytes(const Settings& settings) {
@@ -43,7 +42,7 @@ TEST_F(FrameTest, WindowHasItsTitleSizeAndMinimumAndOpensCentred) {
     EXPECT_NEAR(rect.y + rect.height / 2, display.y + display.height / 2, 2);
 
     frame->SetSize(wxSize(300, 200));
-    pumpEvents(100);
+    settle();
     EXPECT_GE(frame->GetSize().x, 900);
     EXPECT_GE(frame->GetSize().y, 500);
     EXPECT_EQ(frame->GetIcons().GetIconCount(), 1u);
@@ -178,7 +177,7 @@ TEST_F(FrameTest, TextFieldsPanelAndGaugeAtStart) {
     ASSERT_NE(frame->m_mainText, nullptr);
     ASSERT_NE(frame->m_topListText, nullptr);
     EXPECT_EQ(frame->m_mainText->GetId(), ID_MAIN_TEXT);
-    EXPECT_EQ(frame->m_mainText->GetValue(), text(0));
+    EXPECT_EQ(frame->m_mainText->GetValue(), uiText(0));
     EXPECT_FALSE(frame->m_mainText->GetValue().empty());
     EXPECT_TRUE(frame->m_mainText->IsMultiLine());
     EXPECT_TRUE(frame->m_topListText->GetValue().empty());

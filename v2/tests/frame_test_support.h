@@ -15,6 +15,7 @@
 
 #include "core/codec.h"
 #include "gui/frame_main.h"
+#include "gui/wx_convert.h"
 #include "tests/gui_test_support.h"
 
 class FrameTest : public ::testing::Test {
@@ -40,7 +41,8 @@ class FrameTest : public ::testing::Test {
         if (show) {
             m_frame->Show(true);
             m_frame->Raise();
-            pumpEvents(300);
+            pumpUntil([this] { return m_frame->IsShownOnScreen(); });
+            settle();
         }
         return m_frame;
     }
@@ -70,7 +72,7 @@ class FrameTest : public ::testing::Test {
 // Screen point inside the character at a position of a shown text control.
 inline wxPoint characterScreenPoint(wxTextCtrl* control, long position) {
     control->ShowPosition(position);
-    pumpEvents(50);
+    settle();
     const wxPoint corner = control->PositionToCoords(position);
     return control->ClientToScreen(corner + wxPoint(2, control->GetCharHeight() / 2));
 }
@@ -80,15 +82,15 @@ inline void clickCharacter(wxTextCtrl* control, long position, int modifiers = w
                            int button = wxMOUSE_BTN_LEFT) {
     wxUIActionSimulator sim;
     sim.MouseMove(characterScreenPoint(control, position));
-    pumpEvents(30);
+    settle();
     if (modifiers & wxMOD_CONTROL) sim.KeyDown(WXK_CONTROL);
     if (modifiers & wxMOD_ALT) sim.KeyDown(WXK_ALT);
-    pumpEvents(30);
+    settle();
     sim.MouseClick(button);
-    pumpEvents(30);
+    settle();
     if (modifiers & wxMOD_ALT) sim.KeyUp(WXK_ALT);
     if (modifiers & wxMOD_CONTROL) sim.KeyUp(WXK_CONTROL);
-    pumpEvents(100);
+    settle();
 }
 
 // Position of the first occurrence of a (UTF-8) piece of text in a control's value.
@@ -104,13 +106,7 @@ inline void pressKey(wxWindow* focus, int keyCode) {
     wxUIActionSimulator sim;
     sim.MouseMove(focus->GetScreenRect().GetPosition() + wxPoint(4, 4));
     focus->SetFocus();
-    pumpEvents(50);
+    settle();
     sim.Char(keyCode);
-    pumpEvents(200);
-}
-
-inline wxColour backgroundAt(wxTextCtrl* control, long position) {
-    wxTextAttr attr;
-    control->GetStyle(position, attr);
-    return attr.HasBackgroundColour() ? attr.GetBackgroundColour() : wxColour();
+    settle();
 }

@@ -1,15 +1,56 @@
-// Helpers shared by the GUI tests.
+// Helpers shared by the GUI tests: waiting on the toolkit and reading colours back.
 #pragma once
 
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
-#include <wx/evtloop.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
-// Lets the toolkit handle pending events for a while (input, paints, layout).
-inline void pumpEvents(int milliseconds = 50) {
-    const wxMilliClock_t end = wxGetLocalTimeMillis() + milliseconds;
-    do {
-        wxYield();
-        wxMilliSleep(5);
-    } while (wxGetLocalTimeMillis() < end);
+#include "core/colour.h"
+#include "core/text_table.h"
+#include "gui/wx_convert.h"
+#include "tests/colour_test_support.h"
+
+// Handles the toolkit's events until the condition holds or timeoutMs pass;
+// returns whether it holds.
+template <typename Condition>
+bool pumpUntil(Condition condition, int timeoutMs = 3000) {
+    const wxMilliClock_t end = wxGetLocalTimeMillis() + timeoutMs;
+    while (!condition()) {
+        if (wxGetLocalTimeMillis() >= end) return condition();
+        if (gtk_events_pending())
+            gtk_main_iteration_do(FALSE);
+        else
+            g_usleep(1000);
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+    return true;
 }
+
+// Waits until the display has handled every request made so far (simulated
+// input included) and the toolkit every event they brought: nothing is
+// pending at three checks in a row. Bounded by timeoutMs.
+inline void settle(int timeoutMs = 3000) {
+    gdk_display_sync(gdk_display_get_default());
+    int quiet = 0;
+    pumpUntil(
+        [&quiet] {
+            const bool idle = !gtk_events_pending() && !wxTheApp->Pending();
+            quiet = idle ? quiet + 1 : 0;
+            return quiet >= 3;
+        },
+        timeoutMs);
+}
+
+// The background of a character of a control, as GetStyle gives it back;
+// kNoColour where none is set.
+inline Colour controlBackground(wxTextCtrl* control, long pos) {
+    wxTextAttr attr;
+    if (!control->GetStyle(pos, attr) || !attr.HasBackgroundColour()) return kNoColour;
+    return fromWxColour(attr.GetBackgroundColour());
+}
+
+// An interface text as the controls show it.
+inline wxString uiText(TextId id) { return toWx(getText(id)); }

@@ -22,45 +22,13 @@
 #include <string>
 #include <vector>
 
-#include "core/codec.h"
 #include "core/settings.h"
 #include "core/text_table.h"
 #include "gui/frame_main.h"
+#include "gui/wx_convert.h"
 #include "tests/frame_test_support.h"
 
 namespace {
-
-TEST(ReadNumberText, ReadsLikeAtoiAndStopsAtTheIntBounds) {
-    const struct {
-        std::string text;
-        int expected;
-    } cases[] = {
-        {"", 0},
-        {"42", 42},
-        {"0099", 99},
-        {"  \t\n7", 7},
-        {"-5", -5},
-        {"+8", 8},
-        {"12ab", 12},
-        {"ab12", 0},
-        {"- 5", 0},
-        {"--5", 0},
-        {"3 4", 3},
-        {"2147483647", INT_MAX},
-        {"2147483648", INT_MAX},
-        {"-2147483648", INT_MIN},
-        {"-2147483649", INT_MIN},
-        {"99999999999999999999999", INT_MAX},
-        {"-99999999999999999999999", INT_MIN},
-        {std::string(5000, '9'), INT_MAX},
-        {std::string(5000, '0') + "17", 17},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(readNumberText(c.text), c.expected) << "text: \"" << c.text.substr(0, 30) << "\"";
-    }
-}
-
-wxString text(int id) { return toWx(getText(id)); }
 
 // The builders on a plain frame.
 class OptionBuildersTest : public ::testing::Test {
@@ -72,7 +40,7 @@ class OptionBuildersTest : public ::testing::Test {
     }
     void TearDown() override {
         m_frame->Destroy();
-        pumpEvents(20);
+        settle();
     }
     wxFrame* m_frame = nullptr;
     wxBoxSizer* m_sizer = nullptr;
@@ -85,7 +53,7 @@ TEST_F(OptionBuildersTest, ColouredCheckBoxIsCheckedAndColouredWithItsTextId) {
     ASSERT_NE(coloured, nullptr);
     EXPECT_EQ(coloured->GetId(), 27);
     EXPECT_TRUE(coloured->GetValue());
-    EXPECT_EQ(coloured->GetLabel(), text(27));
+    EXPECT_EQ(coloured->GetLabel(), uiText(27));
     EXPECT_EQ(coloured->GetBackgroundColour(), yellow);
     EXPECT_EQ(m_sizer->GetItem(coloured)->GetProportion(), 1);
 
@@ -123,7 +91,7 @@ TEST_F(OptionBuildersTest, GroupHeaderTitleIsACheckBoxOnlyWhenAskedFor) {
         if (auto* label = dynamic_cast<wxStaticText*>(child)) title = label;
     }
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->GetLabel(), text(32));
+    EXPECT_EQ(title->GetLabel(), uiText(32));
     EXPECT_EQ(title->GetBackgroundColour(), green);
     EXPECT_EQ(title->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
     EXPECT_NE(dynamic_cast<wxBitmapButton*>(labelled->FindWindow(33)), nullptr);
@@ -149,7 +117,7 @@ class OptionPanelTest : public FrameTest {
         const int top =
             panel->CalcUnscrolledPosition(panel->ScreenToClient(w->GetScreenPosition())).y;
         panel->Scroll(0, unitY > 0 ? std::max(0, top - 20) / unitY : 0);
-        pumpEvents(50);
+        settle();
     }
 
     void click(wxWindow* w) {
@@ -157,9 +125,9 @@ class OptionPanelTest : public FrameTest {
         wxUIActionSimulator sim;
         const wxRect r = w->GetScreenRect();
         sim.MouseMove(r.GetLeft() + r.GetWidth() / 2, r.GetTop() + r.GetHeight() / 2);
-        pumpEvents(30);
+        settle();
         sim.MouseClick();
-        pumpEvents(100);
+        settle();
     }
 
     // Every input and label of a switchable group.
@@ -228,9 +196,9 @@ TEST_F(OptionPanelTest, TypingAndPastingStopAtTheFieldCapacity) {
         bringIntoView(field);
         field->SetFocus();
         field->SetInsertionPointEnd();
-        pumpEvents(50);
+        settle();
         sim.Text(keys);
-        pumpEvents(100);
+        settle();
     };
     for (const auto& c : kNumberFields) {
         SCOPED_TRACE(c.name);
@@ -249,7 +217,7 @@ TEST_F(OptionPanelTest, TypingAndPastingStopAtTheFieldCapacity) {
     EXPECT_EQ(field->GetValue(), "123456");
     // Backspace still works on it.
     sim.Char(WXK_BACK);
-    pumpEvents(100);
+    settle();
     EXPECT_EQ(field->GetValue(), "12345");
 
     // A paste keeps what fits.
@@ -261,9 +229,9 @@ TEST_F(OptionPanelTest, TypingAndPastingStopAtTheFieldCapacity) {
     bringIntoView(field);
     field->SetFocus();
     field->SetInsertionPointEnd();
-    pumpEvents(50);
+    settle();
     sim.Char('v', wxMOD_CONTROL);
-    pumpEvents(150);
+    settle();
     EXPECT_EQ(field->GetValue(), "1987");
 }
 
@@ -308,7 +276,7 @@ TEST_F(OptionPanelTest, SwitchesAndHelpButtonsBearTheirTextIds) {
         SCOPED_TRACE(s.id);
         ASSERT_NE(m_frame->*s.check, nullptr);
         EXPECT_EQ((m_frame->*s.check)->GetId(), s.id);
-        EXPECT_EQ((m_frame->*s.check)->GetLabel(), text(s.id));
+        EXPECT_EQ((m_frame->*s.check)->GetLabel(), uiText(s.id));
     }
     EXPECT_EQ(m_frame->m_skipCheck->GetLabel(), wxString::FromUTF8("Mots à ignorer"));
     EXPECT_EQ(m_frame->m_closeCheck->GetLabel(), wxString::FromUTF8("Répétitions proches"));
@@ -519,11 +487,11 @@ TEST_F(OptionPanelTest, HelpButtonsShowTheirGroupsHelp) {
         SeenMessage seen;
         const guint source = g_timeout_add(50, closeMessageBox, &seen);
         click(m_frame->m_optionsPanel->FindWindow(c.help));
-        for (int i = 0; i < 40 && !seen.seen; ++i) pumpEvents(50);
+        pumpUntil([&seen] { return seen.seen; });
         if (!seen.seen) g_source_remove(source);
         ASSERT_TRUE(seen.seen);
-        EXPECT_EQ(wxString::FromUTF8(seen.title), text(64) + text(c.title));
-        EXPECT_EQ(wxString::FromUTF8(seen.message), text(c.help));
+        EXPECT_EQ(wxString::FromUTF8(seen.title), uiText(64) + uiText(c.title));
+        EXPECT_EQ(wxString::FromUTF8(seen.message), uiText(c.help));
         EXPECT_EQ(seen.type, GTK_MESSAGE_QUESTION);
         EXPECT_TRUE(seen.okOnly);
     }

@@ -1,27 +1,22 @@
 #include "core/repetition_analysis.h"
 
 #include <gtest/gtest.h>
-#include <wx/log.h>
 
 #include <algorithm>
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/codec.h"
-#include "core/repetition_analysis_detail.h"
 #include "core/settings.h"
 #include "core/word_marking.h"
-
-inline void PrintTo(const Colour& c, std::ostream* os) {
-    *os << "(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << "," << int{c.a} << ")";
-}
+#include "tests/colour_test_support.h"
+#include "tests/recording_surface.h"
 
 namespace {
 
-constexpr Colour kClose{255, 255, 140}, kDistant{180, 255, 180}, kSearched{180, 230, 255},
-    kPhrase{220, 200, 255}, kCloseGrey{235, 235, 233};
+constexpr Colour kClose = kCloseBase, kDistant = kDistantBase, kSearched = kWordBase,
+                 kPhrase = kPhraseBase;
 
 Settings defaults() {
     Settings s;
@@ -30,14 +25,14 @@ Settings defaults() {
 }
 
 struct Result {
-    MemorySurface surface;
+    RecordingSurface surface;
     std::string output;
     std::vector<int> gauge;
     std::string highlighted = "old";
 };
 
 Result analyse(const std::string& text, const Settings& settings, int ticks = 0) {
-    Result r{MemorySurface(text), {}, {}};
+    Result r{RecordingSurface(text), {}, {}};
     g_progressTicks = ticks;
     RecordingProgress gauge;
     processText(settings, gauge, r.highlighted, r.surface, r.output);
@@ -430,16 +425,16 @@ TEST(ProcessText, GaugeValues) {
 }
 
 TEST(ProcessText, PassOverTheSurface) {
-    class LoggingSurface : public MemorySurface {
+    class LoggingSurface : public RecordingSurface {
       public:
-        using MemorySurface::MemorySurface;
+        using RecordingSurface::RecordingSurface;
         void setBackground(long start, long end, Colour colour) override {
             calls.push_back({start, end});
-            MemorySurface::setBackground(start, end, colour);
+            RecordingSurface::setBackground(start, end, colour);
         }
         void show(bool shown) override {
             if (shown) shownAtScroll = scrollPos();
-            MemorySurface::show(shown);
+            RecordingSurface::show(shown);
         }
         std::vector<std::pair<long, long>> calls;
         int shownAtScroll = -1;
@@ -456,8 +451,8 @@ TEST(ProcessText, PassOverTheSurface) {
     EXPECT_EQ(surface.hideCalls, 1);
     EXPECT_EQ(surface.showCalls, 1);
     EXPECT_EQ(surface.shownAtScroll, 42);
-    // Runs of equal colour cover the text, last run first.
-    const std::vector<std::pair<long, long>> expected = {{11, 21}, {6, 11}, {5, 6}, {0, 5}};
+    // One call per run of equal colour.
+    const std::vector<std::pair<long, long>> expected = {{0, 5}, {5, 6}, {6, 11}, {11, 21}};
     EXPECT_EQ(surface.calls, expected);
     EXPECT_EQ(output, "  2 : porte\n  1 : maison\n");
 
@@ -466,59 +461,6 @@ TEST(ProcessText, PassOverTheSurface) {
     processText(defaults(), gauge, highlighted, empty, output);
     EXPECT_TRUE(empty.calls.empty());
     EXPECT_EQ(output, "");
-}
-
-// Texts and settings at their extremes: the fast form agrees with the direct
-// one, and the click passes run over the result.
-TEST(ProcessText, ExtremeTextsAndSettings) {
-    const wxLogNull noTraces;
-    std::mt19937 rng(3);
-    std::string anyBytes(50000, ' ');
-    for (char& c : anyBytes) c = static_cast<char>(std::uniform_int_distribution<int>(1, 255)(rng));
-    std::string longWords;
-    for (int i = 0; i < 20; ++i) longWords += std::string(3000 + i, 'a') + "b ";
-    const std::string texts[] = {
-        "",
-        "a",
-        "\xFF",
-        std::string(50000, 'a'),
-        std::string(50000, ' '),
-        anyBytes,
-        longWords,
-        bytesFromUtf8("漢字 😀 été ") + std::string(5, '?'),
-    };
-    Settings s = defaults();
-    s.m_skipActive = 0;
-    s.m_sameNbLetters = 0;
-    s.m_samePercent = 0;
-    s.m_closeDistance = 999999;
-    s.m_distantNb = 99;
-    s.m_distantDistance = 999999;
-    s.m_wordsActive = 1;
-    s.m_wordsLetterMin = 1;
-    s.m_wordsLetterMax = 999999;
-    s.m_wordsPartsList = {""};
-    s.m_phrasesActive = 1;
-    s.m_phrasesList = {"a", "a a", "\xFF", "b,"};
-    s.m_hiddenList = {"a"};
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(text.size());
-        std::string fastOutput, directOutput, highlighted;
-        MemorySurface fast(text), direct(text);
-        RecordingProgress gauge;
-        analysis_detail::processText(s, gauge, highlighted, fast, fastOutput,
-                                     analysis_detail::Method::Fast);
-        analysis_detail::processText(s, gauge, highlighted, direct, directOutput,
-                                     analysis_detail::Method::Direct);
-        EXPECT_TRUE(fastOutput == directOutput);
-        EXPECT_TRUE(fast.colours() == direct.colours());
-
-        MemorySurface list(fastOutput);
-        highlightWord(highlighted, fast, list, true, "a", s, gauge);
-        highlightWord(highlighted, fast, list, false, std::string(3000, 'a'), s, gauge);
-        toggleHiddenWord(gauge, fast, "a", s);
-        toggleHiddenWord(gauge, fast, "a", s);
-    }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <wx/log.h>
 
 #include <algorithm>
 #include <climits>
@@ -12,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "tests/trace_capture.h"
 
 namespace fs = std::filesystem;
 
@@ -101,21 +102,14 @@ std::string withLine(const std::string& oldLine, const std::string& newLine) {
     return file;
 }
 
-// Drops the traces, so that the test output stays readable.
-struct QuietLog : wxLog {
-    void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override {}
-};
-
 class SettingsFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        previousLog_ = wxLog::SetActiveTarget(&quiet_);
         char pattern[] = "/tmp/tq2-settings-file-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
     }
     void TearDown() override {
-        wxLog::SetActiveTarget(previousLog_);
         std::error_code ec;
         fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dir_, ec);
@@ -149,8 +143,6 @@ class SettingsFileTest : public ::testing::Test {
     }
 
     std::string dir_;
-    QuietLog quiet_;
-    wxLog* previousLog_ = nullptr;
 };
 
 TEST_F(SettingsFileTest, SavingTheDefaultsWritesTheExactFile) {
@@ -428,20 +420,12 @@ TEST_F(SettingsFileTest, FirstLineOfADuplicatedKeyCounts) {
 }
 
 TEST_F(SettingsFileTest, LoadAndSaveSendTheirTraces) {
-    struct Capture : wxLog {
-        std::vector<wxString> messages;
-        void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override {
-            if (level == wxLOG_Debug) messages.push_back(msg);
-        }
-    };
-    Capture capture;
-    wxLog::SetActiveTarget(&capture);
+    TraceCapture capture;
     saveSettings(path(), defaults());
     Settings s;
     loadSettings(s, path());
-    wxLog::SetActiveTarget(&quiet_);
-    const std::vector<wxString> expected = {"- Save configuration to file...",
-                                            "- Load configuration file..."};
+    const std::vector<std::string> expected = {"- Save configuration to file...",
+                                               "- Load configuration file..."};
     EXPECT_EQ(capture.messages, expected);
 }
 
@@ -472,33 +456,6 @@ TEST(SettingsFileLines, NulAndHighBytesStayInsideTheirLine) {
     const std::string content("a\0b\xFF\x81\nc", 7);
     EXPECT_EQ(splitFileLines(content),
               (std::vector<std::string>{std::string("a\0b\xFF\x81", 5), "c"}));
-}
-
-TEST(SettingsFileNumbers, LeadingIntLikeAtoiSaturated) {
-    const struct {
-        const char* text;
-        int expected;
-    } cases[] = {
-        {"", 0},
-        {"abc", 0},
-        {"-", 0},
-        {"- 3", 0},
-        {"  42", 42},
-        {"\t\v\f\r\n-7x", -7},
-        {"+3", 3},
-        {"007", 7},
-        {"12 34", 12},
-        {"2147483647", INT_MAX},
-        {"2147483648", INT_MAX},
-        {"-2147483648", INT_MIN},
-        {"-2147483649", INT_MIN},
-        {"99999999999999999999999999", INT_MAX},
-        {"-99999999999999999999999999", INT_MIN},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(parseLeadingInt(c.text), c.expected);
-    }
 }
 
 TEST(SettingsFileKeys, FindKeyMatchesTheWholeTextBeforeTheFirstSeparator) {

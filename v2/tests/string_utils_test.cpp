@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,39 @@ TEST(StringUtils, ParseThenJoinGivesCleanItems) {
     EXPECT_EQ(joinList(items, " "), "avait \xC9tait eut");
     parseList(items, "Premi\xE8re phrase.\nSeconde !", "\n");
     EXPECT_EQ(joinList(items, "\n"), "premi\xE8re phrase\nseconde");
+}
+
+// The settings file's numbers and the option panel's number fields are read so.
+TEST(StringUtils, ParseLeadingIntReadsLikeAtoiAndStopsAtTheIntBounds) {
+    const struct {
+        std::string text;
+        int expected;
+    } cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {"ab12", 0},
+        {"-", 0},
+        {"- 3", 0},
+        {"--5", 0},
+        {"42", 42},
+        {"  42", 42},
+        {"\t\v\f\r\n-7x", -7},
+        {"+3", 3},
+        {"007", 7},
+        {"12 34", 12},
+        {"12ab", 12},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-2147483649", INT_MIN},
+        {"99999999999999999999999999", INT_MAX},
+        {"-99999999999999999999999999", INT_MIN},
+        {std::string(5000, '9'), INT_MAX},
+        {std::string(5000, '0') + "17", 17},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseLeadingInt(c.text), c.expected)
+            << "text: \"" << c.text.substr(0, 30) << "\"";
 }
 
 }  // namespace

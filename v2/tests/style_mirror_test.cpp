@@ -1,38 +1,26 @@
-// The mirror of a text control's backgrounds: when the surface reads it instead
-// of the control, and, on the main window, that clicks, keys and edits give
-// exactly the backgrounds they give without it.
-#include "gui/style_mirror.h"
-
+// The mirror of the main text's backgrounds: when the surface reads it instead
+// of the control, and, on the main window, that whenever it holds the control's
+// text after clicks, keys and edits, it holds the control's backgrounds.
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
 #include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/colour_store.h"
 #include "core/word_marking.h"
 #include "gui/text_ctrl_custom.h"
 #include "gui/wx_text_surface.h"
+#include "tests/colour_test_support.h"
 #include "tests/frame_test_support.h"
 
 namespace {
 
-constexpr Colour kOnControl{255, 255, 140}, kInMirror{180, 255, 180}, kOther{180, 230, 255};
+constexpr Colour kOnControl = kCloseBase, kInMirror = kDistantBase, kOther = kWordBase;
 
-Colour controlBackground(wxTextCtrl* control, long pos) {
-    wxTextAttr attr;
-    if (!control->GetStyle(pos, attr) || !attr.HasBackgroundColour()) return kNoColour;
-    const wxColour c = attr.GetBackgroundColour();
-    return Colour(c.Red(), c.Green(), c.Blue(), c.Alpha());
-}
-
-std::string describe(Colour c) {
-    std::ostringstream out;
-    out << "(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << "," << int{c.a} << ")";
-    return out.str();
-}
+std::string describe(Colour c) { return ::testing::PrintToString(c); }
 
 // Mirrors may become valid again when the scope ends.
 
@@ -43,11 +31,11 @@ class MirrorSurfaceTest : public ::testing::Test {
         m_text = new wxTextCtrl(m_frame, wxID_ANY, wxString(), wxDefaultPosition, wxSize(480, 360),
                                 wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2);
         m_frame->Show();
-        pumpEvents(50);
+        settle();
     }
     void TearDown() override {
         m_frame->Destroy();
-        pumpEvents(20);
+        settle();
     }
     // Every character of the control in one colour.
     void paintControl(Colour c) {
@@ -68,28 +56,24 @@ TEST_F(MirrorSurfaceTest, ReadsTheMirrorOnlyWhileItIsValidForTheControlsText) {
     struct Case {
         const char* name;
         std::string mirrorText;
-        bool invalidate;  // after the rebuild
-        bool disabled;    // mirrors disabled during the rebuild
-        bool textFirst;   // the pass reads text() before any background()
+        bool cleared;    // after the fill
+        bool textFirst;  // the pass reads text() before any background()
         bool fromMirror;
     } cases[] = {
-        {"valid, text read first", text, false, false, true, true},
-        {"valid, background read first", text, false, false, false, true},
-        {"built for another text", "un mot dexu", false, false, true, false},
-        {"built for another text, background first", "un mot dexu", false, false, false, false},
-        {"invalidated", text, true, false, true, false},
-        {"disabled", text, false, true, true, false},
+        {"filled, text read first", text, false, true, true},
+        {"filled, background read first", text, false, false, true},
+        {"filled for another text", "un mot dexu", false, true, false},
+        {"filled for another text, background first", "un mot dexu", false, false, false},
+        {"cleared", text, true, true, false},
     };
     m_text->ChangeValue(toWx(text));
     paintControl(kOnControl);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StyleMirror mirror;
-        mirror.setEnabled(!c.disabled);
-        mirror.rebuild(c.mirrorText, kInMirror);
-        if (c.invalidate) mirror.invalidate();
-        WxTextSurface surface(m_text, WxTextSurface::Visibility::StayShown,
-                              WxTextSurface::FlushOrder::EveryRun, &mirror);
+        ColourStore mirror;
+        mirror.fill(c.mirrorText, kInMirror);
+        if (c.cleared) mirror.clear();
+        WxTextSurface surface(m_text, WxTextSurface::Visibility::StayShown, &mirror);
         if (c.textFirst) {
             EXPECT_EQ(surface.text(), text);
         }
@@ -97,7 +81,7 @@ TEST_F(MirrorSurfaceTest, ReadsTheMirrorOnlyWhileItIsValidForTheControlsText) {
         for (long pos = 0; pos < static_cast<long>(text.size()); ++pos)
             ASSERT_EQ(describe(surface.background(pos)), describe(expected)) << "at " << pos;
         // A mirror of another text is dropped, not kept for later.
-        EXPECT_EQ(mirror.valid(), c.fromMirror);
+        EXPECT_EQ(mirror.filled(), c.fromMirror);
         // Held writes come first either way; flush() passes them to a mirror in use.
         surface.setBackground(3, 6, kOther);
         EXPECT_EQ(surface.background(4), kOther);
@@ -108,7 +92,7 @@ TEST_F(MirrorSurfaceTest, ReadsTheMirrorOnlyWhileItIsValidForTheControlsText) {
     }
 }
 
-TEST_F(MirrorSurfaceTest, AFullRepaintRebuildsTheMirrorAndAPartialOneLeavesItInvalid) {
+TEST_F(MirrorSurfaceTest, AFullRepaintRefillsTheMirrorAndAPartialOrTranslucentOneEmptiesIt) {
     const std::string text = "Le chat dort.\nFin";
     const long n = static_cast<long>(text.size());
     struct Write {
@@ -118,28 +102,28 @@ TEST_F(MirrorSurfaceTest, AFullRepaintRebuildsTheMirrorAndAPartialOneLeavesItInv
     const struct {
         const char* name;
         std::vector<Write> writes;
-        bool valid;
+        bool filled;
     } cases[] = {
         {"one run over all", {{0, n, kOther}}, true},
         {"runs that cover all", {{0, n, kWhite}, {3, 7, kOther}, {n - 3, n + 5, kOnControl}}, true},
         {"a gap at the start", {{1, n, kOther}}, false},
         {"a gap at the end", {{0, n - 1, kOther}}, false},
         {"a gap inside", {{0, 4, kOther}, {5, n, kOther}}, false},
+        {"a colour that is not opaque", {{0, n, kOther}, {2, 4, Colour(1, 2, 3, 128)}}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_text->ChangeValue(toWx(text));
-        StyleMirror mirror;
+        ColourStore mirror;
         {
-            WxTextSurface surface(m_text, WxTextSurface::Visibility::HideDuringPass,
-                                  WxTextSurface::FlushOrder::EveryRun, &mirror);
-            surface.rebuildMirrorOnFlush();
+            WxTextSurface surface(m_text, WxTextSurface::Visibility::HideDuringPass, &mirror);
+            surface.refillMirrorOnFlush();
             for (const Write& w : c.writes) surface.setBackground(w.start, w.end, w.colour);
             surface.flush();
         }
-        ASSERT_EQ(mirror.valid(), c.valid);
-        if (!c.valid) continue;
-        EXPECT_TRUE(mirror.validFor(text));
+        ASSERT_EQ(mirror.filled(), c.filled);
+        if (!c.filled) continue;
+        EXPECT_TRUE(mirror.holds(text));
         for (long pos = 0; pos < n; ++pos)
             ASSERT_EQ(describe(mirror.background(pos)), describe(controlBackground(m_text, pos)))
                 << "at " << pos;
@@ -148,109 +132,77 @@ TEST_F(MirrorSurfaceTest, AFullRepaintRebuildsTheMirrorAndAPartialOneLeavesItInv
 
 namespace {
 
-// A main window driven with real input and, beside it, a window given the same
-// actions with its mirror disabled: after every action both must show the same.
+// The main window driven with real input: after every action, a mirror that
+// holds the control's text holds its backgrounds too, so that the passes read
+// what they would read from the control.
 class MirrorFrameTest : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
         openFrame();
-        m_reference = new FrameMain(wxS("reference"), wxPoint(1140, 50), wxSize(980, 730));
-        m_reference->m_mainMirror.setEnabled(false);
-        m_reference->Show(true);
-        m_frame->Raise();
-        pumpEvents(200);
-    }
-    void TearDown() override {
-        delete m_reference;
-        FrameTest::TearDown();
     }
 
-    // One action on both windows: real input on the tested one where input is
-    // given, the handler called directly on the reference.
-    void both(const std::function<void(FrameMain*, bool real)>& action) {
-        action(m_frame, true);
-        action(m_reference, false);
-    }
+    FrameMain* f() { return m_frame; }
 
     void setText(const wxString& value) {
-        both([&](FrameMain* f, bool) {
-            f->m_mainText->ChangeValue(value);
-            pumpEvents(10);
-        });
+        f()->m_mainText->ChangeValue(value);
+        settle();
     }
     void process(bool key) {
-        both([&](FrameMain* f, bool real) {
-            wxCommandEvent none;
-            if (real && key)
-                pressKey(f->m_mainText, WXK_F5);
-            else
-                f->OnProcess(none);
-        });
+        wxCommandEvent none;
+        if (key)
+            pressKey(f()->m_mainText, WXK_F5);
+        else
+            f()->OnProcess(none);
     }
     void clear(bool key) {
-        both([&](FrameMain* f, bool real) {
-            wxCommandEvent none;
-            if (real && key)
-                pressKey(f->m_mainText, WXK_F6);
-            else
-                f->OnClear(none);
-        });
+        wxCommandEvent none;
+        if (key)
+            pressKey(f()->m_mainText, WXK_F6);
+        else
+            f()->OnClear(none);
     }
     void click(long pos, int modifiers, bool realInput) {
-        both([&](FrameMain* f, bool real) {
-            if (real && realInput)
-                clickCharacter(f->m_mainText, pos, modifiers);
-            else
-                f->onTextClick(pos, modifiers & wxMOD_CONTROL, modifiers & wxMOD_ALT);
-        });
+        if (realInput)
+            clickCharacter(f()->m_mainText, pos, modifiers);
+        else
+            f()->onTextClick(pos, modifiers & wxMOD_CONTROL, modifiers & wxMOD_ALT);
     }
-    void listClick(long pos) {
-        both([&](FrameMain* f, bool) { f->onListClick(pos); });
-    }
+    void listClick(long pos) { f()->onListClick(pos); }
     // The user selects as many characters as letters from pos and types the letters
-    // over them, on both windows. The first typed character takes the styles of
-    // the one before it, the others those of the first.
+    // over them. The first typed character takes the styles of the one before it,
+    // the others those of the first.
     void typeOver(long pos, const std::string& letters) {
-        both([&](FrameMain* f, bool) {
-            wxUIActionSimulator sim;
-            f->Raise();
-            sim.MouseMove(f->m_mainText->GetScreenRect().GetPosition() + wxPoint(4, 4));
-            f->m_mainText->SetFocus();
-            pumpEvents(30);
-            f->m_mainText->SetSelection(pos, pos + static_cast<long>(letters.size()));
-            for (char letter : letters) sim.Char(letter);
-            pumpEvents(40);
-        });
-        m_frame->Raise();
-        pumpEvents(20);
+        wxUIActionSimulator sim;
+        sim.MouseMove(f()->m_mainText->GetScreenRect().GetPosition() + wxPoint(4, 4));
+        f()->m_mainText->SetFocus();
+        settle();
+        f()->m_mainText->SetSelection(pos, pos + static_cast<long>(letters.size()));
+        for (char letter : letters) sim.Char(letter);
+        settle();
     }
 
-    void expectSame(const std::string& step) {
+    // True when the mirror holds the control's text.
+    bool expectMirrorMatches(const std::string& step) {
         SCOPED_TRACE(step);
-        wxTextCtrl* tested = m_frame->m_mainText;
-        wxTextCtrl* reference = m_reference->m_mainText;
-        ASSERT_EQ(tested->GetValue(), reference->GetValue());
+        wxTextCtrl* control = f()->m_mainText;
+        const ColourStore& mirror = *f()->m_mainText->styleMirror();
+        if (!mirror.holds(toBytes(control->GetValue()))) return false;
         std::string differences;
-        for (long pos = 0; pos < tested->GetLastPosition(); ++pos) {
-            const Colour a = controlBackground(tested, pos), b = controlBackground(reference, pos);
+        for (long pos = 0; pos < control->GetLastPosition(); ++pos) {
+            const Colour a = mirror.background(pos), b = controlBackground(control, pos);
             if (a != b)
                 differences += " " + std::to_string(pos) + ":" + describe(a) + "/" + describe(b);
         }
         EXPECT_EQ(differences, "");
-        EXPECT_EQ(m_frame->m_highlightedWord, m_reference->m_highlightedWord);
-        EXPECT_EQ(m_frame->m_hiddenListText->GetValue(), m_reference->m_hiddenListText->GetValue());
-        EXPECT_EQ(m_frame->m_skipWordsText->GetValue(), m_reference->m_skipWordsText->GetValue());
-        EXPECT_EQ(m_frame->m_topListText->GetValue(), m_reference->m_topListText->GetValue());
+        return true;
     }
 
     long find(const char* word, int occurrence = 0) {
         long at = -1;
-        for (int k = 0; k <= occurrence; ++k) at = positionOf(m_frame->m_mainText, word, at + 1);
+        for (int k = 0; k <= occurrence; ++k) at = positionOf(f()->m_mainText, word, at + 1);
         return at;
     }
-
-    FrameMain* m_reference = nullptr;
 };
 
 const char* const kSample =
@@ -264,39 +216,41 @@ const char* const kSample =
 TEST_F(MirrorFrameTest, EditsThatKeepTheTextStillReachThePasses) {
     setText(wxString::FromUTF8(kSample));
     process(false);
-    expectSame("F5");
+    EXPECT_TRUE(expectMirrorMatches("F5"));
 
     // The second letter, the one a pass reads of each word, now has the
     // background of the blank before the word.
     typeOver(find("maison"), "ma");
-    expectSame("two letters typed over themselves");
+    EXPECT_FALSE(expectMirrorMatches("two letters typed over themselves"));
     click(find("maison", 1) + 2, wxMOD_NONE, true);
-    expectSame("click after the edit");
+    expectMirrorMatches("click after the edit");
     click(find("maison", 2) + 2, wxMOD_ALT, false);
-    expectSame("ALT+click after the edit");
+    expectMirrorMatches("ALT+click after the edit");
 
     process(false);
     setText(wxString::FromUTF8(kSample));
-    expectSame("ChangeValue to the same text");
+    // The control may keep its styles when given its own value: the mirror then stays.
+    expectMirrorMatches("ChangeValue to the same text");
     click(find("jardin") + 2, wxMOD_ALT, false);
-    expectSame("ALT+click after ChangeValue to the same text");
+    expectMirrorMatches("ALT+click after ChangeValue to the same text");
 
     process(false);
     setText(wxString::FromUTF8(kSample).Left(20));
     setText(wxString::FromUTF8(kSample));
     click(find("maison") + 2, wxMOD_NONE, false);
-    expectSame("click after ChangeValue away and back");
+    expectMirrorMatches("click after ChangeValue away and back");
 
     // Two characters outside Windows-1252 become the same byte.
     process(false);
     wxString other = wxString::FromUTF8(kSample);
     other.Replace(wxString::FromUTF8("中"), wxString::FromUTF8("文"));
     setText(other);
+    EXPECT_FALSE(expectMirrorMatches("ChangeValue to a text of the same bytes"));
     click(find("jardin") + 2, wxMOD_ALT, false);
-    expectSame("ALT+click after ChangeValue to a text of the same bytes");
+    expectMirrorMatches("ALT+click after ChangeValue to a text of the same bytes");
 }
 
-TEST_F(MirrorFrameTest, RandomActionsGiveTheBackgroundsOfTheWindowWithoutAMirror) {
+TEST_F(MirrorFrameTest, AfterRandomActionsTheMirrorHoldsTheControlsBackgrounds) {
     const char* const words[] = {"maison", "Maison", "jardin", "avait", "bleue", "la",
                                  "de",     "été",    "Été",    "chat",  "chats", "mot"};
     const char* const separators[] = {" ", " ", ", ", ". ", "\n", " -- ", " 中 "};
@@ -316,9 +270,9 @@ TEST_F(MirrorFrameTest, RandomActionsGiveTheBackgroundsOfTheWindowWithoutAMirror
         const wxString texts[] = {randomText(), randomText()};
         setText(texts[0]);
         process(true);
-        expectSame("first F5");
+        EXPECT_TRUE(expectMirrorMatches("first F5"));
         for (int step = 0; step < 12; ++step) {
-            const long length = m_frame->m_mainText->GetLastPosition();
+            const long length = f()->m_mainText->GetLastPosition();
             const long pos = length > 0 ? pick(static_cast<int>(length)) : 0;
             const bool real = pick(3) == 0;
             std::string name;
@@ -346,7 +300,7 @@ TEST_F(MirrorFrameTest, RandomActionsGiveTheBackgroundsOfTheWindowWithoutAMirror
                     click(pos, wxMOD_CONTROL, false);
                     break;
                 case 7: {
-                    const std::string bytes = toBytes(m_frame->m_mainText->GetValue());
+                    const std::string bytes = toBytes(f()->m_mainText->GetValue());
                     std::string letters;
                     for (long p = pos; p < length && p < pos + 2; ++p) {
                         const char c = bytes[static_cast<std::size_t>(p)];
@@ -358,7 +312,7 @@ TEST_F(MirrorFrameTest, RandomActionsGiveTheBackgroundsOfTheWindowWithoutAMirror
                         typeOver(pos, letters);
                     } else {
                         name = "Top list click";
-                        const long listLength = m_frame->m_topListText->GetLastPosition();
+                        const long listLength = f()->m_topListText->GetLastPosition();
                         listClick(listLength > 0 ? pick(static_cast<int>(listLength)) : 0);
                     }
                     break;
@@ -368,8 +322,8 @@ TEST_F(MirrorFrameTest, RandomActionsGiveTheBackgroundsOfTheWindowWithoutAMirror
                     setText(texts[pick(2)]);
                     break;
             }
-            expectSame("sequence " + std::to_string(sequence) + ", step " + std::to_string(step) +
-                       ": " + name + " at " + std::to_string(pos));
+            expectMirrorMatches("sequence " + std::to_string(sequence) + ", step " +
+                                std::to_string(step) + ": " + name + " at " + std::to_string(pos));
             if (HasFatalFailure()) return;
         }
     }

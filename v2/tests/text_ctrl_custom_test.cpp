@@ -7,6 +7,7 @@
 
 #include "core/string_utils.h"
 #include "core/word_marking.h"
+#include "tests/colour_test_support.h"
 #include "tests/frame_test_support.h"
 
 namespace {
@@ -67,7 +68,7 @@ class TextFieldTest : public FrameTest {
         main()->ChangeValue(wxString::FromUTF8(kSample));
         m_frame->m_skipWordsText->ChangeValue("je tu");
         m_frame->m_hiddenListText->ChangeValue("");
-        pumpEvents(100);
+        settle();
     }
     TextCtrlCustom* main() { return m_frame->m_mainText; }
     std::string skipInput() { return toBytes(m_frame->m_skipWordsText->GetValue()); }
@@ -127,17 +128,17 @@ TEST_F(TextFieldTest, ClicksReachTheWindowWithTheirPositionAndModifiers) {
 }
 
 TEST_F(TextFieldTest, ClickOnABlankDoesNothing) {
-    const wxColour before = backgroundAt(main(), 3);
+    const Colour before = controlBackground(main(), 3);
     clickCharacter(main(), positionOf(main(), " passagers"));
     clickCharacter(main(), positionOf(main(), " train"), wxMOD_CONTROL);
     EXPECT_TRUE(m_frame->m_highlightedWord.empty());
     EXPECT_EQ(skipInput(), "je tu");
-    EXPECT_EQ(backgroundAt(main(), 3), before);
+    EXPECT_EQ(controlBackground(main(), 3), before);
 }
 
 TEST_F(TextFieldTest, TopListIgnoresTheModifierKeys) {
     m_frame->m_topListText->ChangeValue("  2 : passagers\n  1 : attendaient\n");
-    pumpEvents(50);
+    settle();
     for (int modifiers : {wxMOD_CONTROL, wxMOD_ALT}) {
         SCOPED_TRACE(modifiers);
         m_frame->m_highlightedWord.clear();
@@ -169,7 +170,7 @@ TEST_F(TextFieldTest, MenuCommandsActOnTheWordUnderTheMouseAtTheRequest) {
         MenuPicker picker(c.downs);
         picker.StartOnce(400);
         clickCharacter(main(), position, wxMOD_NONE, wxMOUSE_BTN_RIGHT);
-        pumpEvents(600);
+        settle();
         EXPECT_EQ(main()->popupPosition(), position);
         EXPECT_EQ(skipInput(), c.skipAfter);
         EXPECT_EQ(hiddenInput(), c.hiddenAfter);
@@ -181,7 +182,7 @@ TEST_F(TextFieldTest, MenuCommandSentAfterTheRequestUsesTheRememberedPosition) {
     dismiss.StartOnce(400);
     const long position = positionOf(main(), "train") + 1;
     clickCharacter(main(), position, wxMOD_NONE, wxMOUSE_BTN_RIGHT);
-    pumpEvents(600);
+    settle();
     ASSERT_EQ(main()->popupPosition(), position);
     EXPECT_EQ(skipInput(), "je tu");  // dismissed: nothing done
 
@@ -198,22 +199,22 @@ TEST_F(TextFieldTest, MenuAskedFromTheKeyboardActsOnTheWordAtTheCaret) {
     wxContextMenuEvent request(wxEVT_CONTEXT_MENU, main()->GetId(), wxDefaultPosition);
     request.SetEventObject(main());
     main()->GetEventHandler()->ProcessEvent(request);
-    pumpEvents(300);
+    settle();
     EXPECT_EQ(main()->popupPosition(), positionOf(main(), "matin") + 2);
     EXPECT_EQ(skipInput(), "je tu matin");
 }
 
 TEST_F(TextFieldTest, PositionsStayAlignedAfterCharactersOutsideTheCodePage) {
     main()->ChangeValue(wxString::FromUTF8("日本語 😀😀 passagers attendaient passagers"));
-    pumpEvents(50);
+    settle();
     const long word = positionOf(main(), "attendaient");
     ASSERT_EQ(word, 17);  // one position per character, whatever its encoding
     clickCharacter(main(), word + 4);
     EXPECT_EQ(m_frame->m_highlightedWord, "attendaient");
-    EXPECT_EQ(backgroundAt(main(), word), wxColour(255, 140, 140));
-    EXPECT_EQ(backgroundAt(main(), word + 10), wxColour(255, 140, 140));
-    EXPECT_NE(backgroundAt(main(), word - 1), wxColour(255, 140, 140));
-    EXPECT_NE(backgroundAt(main(), word + 11), wxColour(255, 140, 140));
+    EXPECT_EQ(controlBackground(main(), word), kPlainHigh);
+    EXPECT_EQ(controlBackground(main(), word + 10), kPlainHigh);
+    EXPECT_NE(controlBackground(main(), word - 1), kPlainHigh);
+    EXPECT_NE(controlBackground(main(), word + 11), kPlainHigh);
 
     // ALT on an emoji, which stands as one non-word character, then CTRL on the
     // very last character.

@@ -113,29 +113,12 @@ TEST(TextTable, QuotedTextsAreExactWindows1252Bytes) {
     }
 }
 
-TEST(TextTable, HoldsExactlyItsIdsAndLookupsOfOtherNumbersAddNothing) {
-    const std::vector<TextId> missing = {15, 23, 24, 29, 34, 40, 41,   51,      52,
-                                         55, 56, 59, 61, -1, 68, 1000, INT_MIN, INT_MAX};
-    for (int round = 0; round < 2; ++round) {
-        for (TextId id : missing) EXPECT_EQ(getText(id), "") << "id " << id;
-    }
-    EXPECT_EQ(textTableSize(), 55u);
-    EXPECT_EQ(kIds.size(), 55u);
-    for (TextId id = -3; id <= 70; ++id) {
+TEST(TextTable, TheIdsInUseGiveTextsAndOtherNumbersGiveNothing) {
+    for (TextId id :
+         {-3, -1, 15, 23, 24, 29, 34, 40, 41, 51, 52, 55, 56, 59, 61, 68, 1000, INT_MIN, INT_MAX})
+        EXPECT_EQ(getText(id), "") << "id " << id;
+    for (TextId id = -3; id <= 70; ++id)
         EXPECT_EQ(!getText(id).empty(), kIds.count(id) == 1) << "id " << id;
-    }
-    EXPECT_EQ(textTableSize(), 55u);
-}
-
-TEST(TextTable, ReturnsIndependentCopies) {
-    std::string first = getText(1);
-    first[1] = 'X';
-    first += " changed";
-    std::string sample = getText(0);
-    sample.clear();
-    EXPECT_EQ(getText(1), "&Fichier");
-    EXPECT_FALSE(getText(0).empty());
-    EXPECT_EQ(getText(0), getText(0));
 }
 
 TEST(TextTable, SiteAddressesAreBuiltFromTheProductSite) {

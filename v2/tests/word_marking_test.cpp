@@ -2,25 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "core/codec.h"
 #include "core/settings.h"
-
-inline void PrintTo(const Colour& c, std::ostream* os) {
-    *os << "(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << "," << int{c.a} << ")";
-}
+#include "tests/colour_test_support.h"
+#include "tests/recording_surface.h"
 
 namespace {
-
-constexpr Colour kCloseBase{255, 255, 140}, kDistantBase{180, 255, 180}, kWordBase{180, 230, 255},
-    kPhraseBase{220, 200, 255};
-constexpr Colour kCloseHigh{255, 140, 138}, kDistantHigh{255, 140, 139}, kPlainHigh{255, 140, 140},
-    kWordHigh{255, 140, 141}, kPhraseHigh{255, 140, 142};
-constexpr Colour kCloseGrey{235, 235, 233}, kDistantGrey{235, 235, 234}, kWordGrey{235, 235, 235},
-    kPhraseGrey{235, 235, 236};
 
 Settings defaults() {
     Settings s;
@@ -41,16 +31,16 @@ Colour rangeColour(const TextSurface& surface, long start, long end) {
 }
 
 // A surface that also records every setBackground call.
-class LoggingSurface : public MemorySurface {
+class LoggingSurface : public RecordingSurface {
   public:
-    using MemorySurface::MemorySurface;
+    using RecordingSurface::RecordingSurface;
     struct Call {
         long start, end;
         Colour colour;
     };
     void setBackground(long start, long end, Colour colour) override {
         calls.push_back({start, end, colour});
-        MemorySurface::setBackground(start, end, colour);
+        RecordingSurface::setBackground(start, end, colour);
     }
     std::vector<Call> calls;
 };
@@ -88,7 +78,7 @@ TEST(MarkWord, MarkingChoosesTheHighlightOfTheCurrentKind) {
     const Settings s = defaults();
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.current));
-        MemorySurface text("xx maison yy");
+        RecordingSurface text("xx maison yy");
         text.setBackground(0, 12, kWhite);
         text.setBackground(3, 9, c.current);
         RecordingProgress gauge;
@@ -124,7 +114,7 @@ TEST(MarkWord, UnmarkingRestoresTheBaseOrGreyOfTheKind) {
         SCOPED_TRACE(::testing::PrintToString(c.current));
         Settings s = defaults();
         s.m_hiddenList = c.hidden;
-        MemorySurface text("xx maison yy");
+        RecordingSurface text("xx maison yy");
         text.setBackground(3, 9, c.current);
         RecordingProgress gauge;
         markWord("maison", s, text, "xx maison yy", true, gauge, 0.0f, 0.5f);
@@ -137,7 +127,7 @@ TEST(MarkWord, RestylesEverySimilarTokenWhateverItsMark) {
     Settings s = defaults();
     s.m_skipWords = {"chante"};  // no skip list applies here
     const std::string t = "chante, chanter; chat chantera";
-    MemorySurface text(t);
+    RecordingSurface text(t);
     RecordingProgress gauge;
     markWord("chante", s, text, t, false, gauge, 0.5f, 0.5f);
     EXPECT_EQ(rangeColour(text, 0, 6), kPlainHigh);
@@ -170,7 +160,7 @@ TEST(MarkWord, TokenShapesAtTheEdges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MemorySurface text(c.text);
+        RecordingSurface text(c.text);
         text.setBackground(c.paintFrom, c.paintTo, c.paint);
         RecordingProgress gauge;
         markWord(c.word, s, text, c.text, false, gauge, 0.5f, 0.5f);
@@ -184,7 +174,7 @@ TEST(MarkWord, TokenShapesAtTheEdges) {
 TEST(MarkWord, GaugeFollowsItsShareAndEndsAtZero) {
     const Settings s = defaults();
     const std::string t(30000, 'z');
-    MemorySurface text(t);
+    RecordingSurface text(t);
     g_progressTicks = 0;
     RecordingProgress gauge;
     markWord("zz", s, text, t, false, gauge, 0.5f, 0.5f);
@@ -192,7 +182,7 @@ TEST(MarkWord, GaugeFollowsItsShareAndEndsAtZero) {
     EXPECT_EQ(g_progressTicks, 30000);
 
     // An empty text only resets the gauge.
-    MemorySurface empty("");
+    RecordingSurface empty("");
     RecordingProgress emptyGauge;
     markWord("zz", s, empty, "", false, emptyGauge, 0.0f, 0.5f);
     EXPECT_EQ(emptyGauge.values, std::vector<int>{0});
@@ -202,10 +192,10 @@ TEST(MarkWord, GaugeFollowsItsShareAndEndsAtZero) {
 TEST(HighlightWord, MarksTheNewWordAndUnmarksTheOldOne) {
     const Settings s = defaults();
     const std::string t = "Maison chat maison";
-    MemorySurface text(t);
+    RecordingSurface text(t);
     text.setBackground(0, 18, kWhite);
     text.setBackground(0, 6, kDistantBase);
-    MemorySurface list("");
+    RecordingSurface list("");
     std::string highlighted;
     RecordingProgress gauge;
 
@@ -238,9 +228,9 @@ TEST(HighlightWord, GreyWordTurnsRedThenGreyOrBaseByTheHiddenList) {
     s.m_hiddenList = {"maison"};
     for (bool unhideMeanwhile : {false, true}) {
         SCOPED_TRACE(unhideMeanwhile);
-        MemorySurface text("maison chat");
+        RecordingSurface text("maison chat");
         text.setBackground(0, 6, kCloseGrey);
-        MemorySurface list("");
+        RecordingSurface list("");
         std::string highlighted;
         RecordingProgress gauge;
         highlightWord(highlighted, text, list, true, "maison", s, gauge);
@@ -262,8 +252,8 @@ TEST(HighlightWord, ColoursTheMatchingLinesOfTheTopList) {
     const long listLength = static_cast<long>(listText.size());
     for (bool fromMainText : {true, false}) {
         SCOPED_TRACE(fromMainText);
-        MemorySurface text("maison");
-        MemorySurface list(listText);
+        RecordingSurface text("maison");
+        RecordingSurface list(listText);
         list.setScrollPos(7);
         std::string highlighted;
         RecordingProgress gauge;
@@ -293,8 +283,8 @@ TEST(HighlightWord, TopListEdges) {
     const Settings s = defaults();
     {
         // A hidden list is left alone.
-        MemorySurface text("maison");
-        MemorySurface list("  1 : maison\n");
+        RecordingSurface text("maison");
+        RecordingSurface list("  1 : maison\n");
         list.show(false);
         std::string highlighted;
         RecordingProgress gauge;
@@ -306,8 +296,8 @@ TEST(HighlightWord, TopListEdges) {
         // No matching line: caret untouched; a word of 60 letters is coloured on its last 50.
         const std::string longWord(60, 'w');
         const std::string listText = "  1 : " + longWord + "\n";
-        MemorySurface text(longWord);
-        MemorySurface list(listText);
+        RecordingSurface text(longWord);
+        RecordingSurface list(listText);
         std::string highlighted;
         RecordingProgress gauge;
         highlightWord(highlighted, text, list, true, "autre", s, gauge);
@@ -322,8 +312,8 @@ TEST(HighlightWord, TopListEdges) {
         // matches an empty word: nothing is written before the text.
         Settings exact = s;
         exact.m_sameActive = 0;
-        MemorySurface text("x");
-        MemorySurface list("\nab\n");
+        RecordingSurface text("x");
+        RecordingSurface list("\nab\n");
         std::string highlighted;
         RecordingProgress gauge;
         highlightWord(highlighted, text, list, true, "", exact, gauge);
@@ -350,7 +340,7 @@ TEST(ApplyHiddenRepetitions, GreysHiddenWordsAndRestoresTheOthers) {
         {26, 31, kWhite, kWhite},            // white stays white
         {32, 92, kCloseGrey, kCloseBase},    // the whole of a long token
     };
-    MemorySurface text(t);
+    RecordingSurface text(t);
     text.setBackground(0, static_cast<long>(t.size()), kWhite);
     for (const Token& token : tokens) text.setBackground(token.start, token.end, token.before);
     RecordingProgress gauge;
@@ -362,7 +352,7 @@ TEST(ApplyHiddenRepetitions, GreysHiddenWordsAndRestoresTheOthers) {
 
     // With no two words similar, every grey word takes back its base colour.
     s.m_samePercent = 100;
-    MemorySurface again(t);
+    RecordingSurface again(t);
     again.setBackground(0, 6, kDistantGrey);
     applyHiddenRepetitions(t, gauge, again, s);
     EXPECT_EQ(rangeColour(again, 0, 6), kDistantBase);
@@ -371,7 +361,7 @@ TEST(ApplyHiddenRepetitions, GreysHiddenWordsAndRestoresTheOthers) {
 TEST(ApplyHiddenRepetitions, GaugeStartsJustBelowNinety) {
     const Settings s = defaults();
     const std::string t(4001, 'a');
-    MemorySurface text(t);
+    RecordingSurface text(t);
     g_progressTicks = 4000;
     RecordingProgress gauge;
     applyHiddenRepetitions(t, gauge, text, s);
@@ -398,7 +388,7 @@ TEST(ToggleHiddenWord, AddsOrRemovesTheFirstSimilarEntry) {
         Settings s = defaults();
         s.m_samePercent = c.samePercent;
         s.m_hiddenList = c.before;
-        MemorySurface text("maison");
+        RecordingSurface text("maison");
         RecordingProgress gauge;
         toggleHiddenWord(gauge, text, c.word, s);
         EXPECT_EQ(s.m_hiddenList, c.after);
@@ -409,7 +399,7 @@ TEST(ToggleHiddenWord, AddsOrRemovesTheFirstSimilarEntry) {
 TEST(ToggleHiddenWord, GreysAndRestoresTheMarks) {
     Settings s = defaults();
     const std::string t = "Maison, maison et maison";
-    MemorySurface text(t);
+    RecordingSurface text(t);
     text.setBackground(0, 24, kWhite);
     text.setBackground(0, 6, kDistantBase);
     text.setBackground(8, 14, kCloseBase);
@@ -427,7 +417,7 @@ TEST(ToggleHiddenWord, GreysAndRestoresTheMarks) {
 
     // Unmarking greys the red word, and turns white the similar words that were not red.
     std::string highlighted = "maison";
-    MemorySurface list("");
+    RecordingSurface list("");
     highlightWord(highlighted, text, list, true, "et", s, gauge);
     EXPECT_EQ(rangeColour(text, 0, 6), kWhite);
     EXPECT_EQ(rangeColour(text, 8, 14), kWhite);

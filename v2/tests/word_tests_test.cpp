@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,62 @@ TEST(WordTests, PrefixUpperBoundClosesThePrefixRange) {
     const auto last = words.upper_bound(prefixUpperBound("ab"));
     for (auto it = words.lower_bound("ab"); it != last; ++it) inRange.push_back(it->first);
     EXPECT_EQ(inRange, (List{"ab", "abz", "ab\xE9", "ab\xFF"}));
+}
+
+// A word similar to another shares at least sharedPrefixBound bytes with it.
+TEST(SharedPrefixBound, HoldsForEverySimilarPair) {
+    std::mt19937 rng(99);
+    const auto between = [&rng](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(rng);
+    };
+    const auto word = [&]() {
+        static const char letters[] = {'a', 'b', '\xFF'};
+        std::string w(static_cast<std::size_t>(between(1, 12)), 'a');
+        for (char& c : w) c = letters[between(0, 2)];
+        return w;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        Settings s;
+        s.m_sameActive = between(1, 10) > 1;
+        s.m_sameNbLetters = between(0, 8);
+        s.m_samePercent = between(0, 100);
+        const std::string a = word();
+        const std::string b = between(1, 10) == 1 ? a : word();
+        if (!isSimilar(a, b, s) || a == b) continue;
+        std::size_t common = 0;
+        while (common < a.size() && common < b.size() && a[common] == b[common]) ++common;
+        ASSERT_GE(static_cast<std::int64_t>(common), sharedPrefixBound(a.size(), s))
+            << a << " / " << b;
+    }
+}
+
+TEST(WordTests, WordAtPositionIsTheLowerCasedWordUnderIt) {
+    const std::string longWord(60, 'a');
+    const struct {
+        std::string text;
+        long position;
+        std::string word;
+    } cases[] = {
+        {"Le Chat, noir", 4, "chat"},                 // inside a word, lower-cased
+        {"Le Chat, noir", 3, "chat"},                 // its first letter
+        {"Le Chat, noir", 7, "chat"},                 // the comma just after it
+        {"Le Chat, noir", 8, ""},                     // a blank
+        {"chat\nnoir", 4, "chat"},                    // the line break after a word
+        {"\xABmot\xBB", 0, "\xABmot"},                // a non-word character that starts the text
+        {"\xC9t\xE9 l\xE0", 1, "\xC9t\xE9"},          // accented letters are word characters
+        {"  12 : mot\n", 0, ""},                      // the blanks of a list line
+        {"  12 : mot\n", 3, "12"},                    // its count
+        {"  12 : mot\n", 5, ":"},                     // its colon
+        {"mot", 3, ""},                               // the end of the text
+        {"mot", -1, ""},                              // before it
+        {"?? mot", 1, "?"},                           // a character outside the code page
+        {longWord + " x", 55, std::string(54, 'a')},  // taken back at most 49 characters
+        {longWord + " x", 10, longWord},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20) + " @ " + std::to_string(c.position));
+        EXPECT_EQ(wordAtPosition(c.text, c.position), c.word);
+    }
 }
 
 }  // namespace

@@ -61,11 +61,11 @@ class GaugeProgressTest : public ::testing::TestWithParam<bool> {
         m_button = new wxButton(panel, wxID_ANY, "button", wxPoint(10, 60), wxSize(120, 40));
         m_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ++m_clicks; });
         m_frame->Show();
-        pumpEvents(300);
+        settle();
     }
     void TearDown() override {
         m_frame->Destroy();
-        pumpEvents(50);
+        settle();
     }
     wxFrame* m_frame = nullptr;
     wxGauge* m_gauge = nullptr;
@@ -88,9 +88,9 @@ TEST_P(GaugeProgressTest, RepaintsEachNewValueAndHoldsClicksUntilThePassEnds) {
     const wxRect button = m_button->GetScreenRect();
     sim.MouseMove(button.GetLeft() + button.GetWidth() / 2,
                   button.GetTop() + button.GetHeight() / 2);
-    pumpEvents(50);
+    settle();
     sim.MouseClick();  // arrives while the "pass" below runs
-    wxMilliSleep(50);
+    gdk_display_sync(gdk_display_get_default());
 
     // A pass that moves the gauge by one percent every two milliseconds. A new
     // value is painted at the toolkit's next frame, so by the next quarter.
@@ -109,7 +109,7 @@ TEST_P(GaugeProgressTest, RepaintsEachNewValueAndHoldsClicksUntilThePassEnds) {
     EXPECT_GT(previous, width / 2);
 
     // The click was held, not lost.
-    pumpEvents(200);
+    settle();
     EXPECT_EQ(m_clicks, 1);
 }
 
@@ -128,7 +128,7 @@ TEST(GaugeProgress, ClampsToTheGaugeRangeAndToleratesNoGauge) {
         EXPECT_EQ(gauge->GetValue(), c.shown) << c.value;
     }
     frame->Destroy();
-    pumpEvents(20);
+    settle();
 
     WxGaugeProgress none(nullptr);
     none.setValue(10);

@@ -6,25 +6,20 @@
 #include <wx/gauge.h>
 #include <wx/textctrl.h>
 
-#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "core/codec.h"
 #include "core/repetition_analysis.h"
 #include "core/settings.h"
 #include "core/word_marking.h"
-#include "gui_test_support.h"
-
-inline void PrintTo(const Colour& c, std::ostream* os) {
-    *os << "(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << "," << int{c.a} << ")";
-}
+#include "gui/wx_convert.h"
+#include "tests/colour_test_support.h"
+#include "tests/gui_test_support.h"
 
 namespace {
 
-constexpr Colour kClose{255, 255, 140}, kDistant{180, 255, 180}, kPlainHigh{255, 140, 140},
-    kCloseHigh{255, 140, 138};
+constexpr Colour kClose = kCloseBase, kDistant = kDistantBase;
 
 class WxTextSurfaceTest : public ::testing::Test {
   protected:
@@ -33,20 +28,15 @@ class WxTextSurfaceTest : public ::testing::Test {
         m_text = new wxTextCtrl(m_frame, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                 wxSize(480, 360), wxTE_MULTILINE | wxTE_RICH | wxTE_RICH2);
         m_frame->Show();
-        pumpEvents(100);
+        settle();
     }
     void TearDown() override {
         m_frame->Destroy();
-        pumpEvents(20);
+        settle();
     }
 
     // The background the control itself reports, kNoColour when it has none.
-    Colour controlBackground(long pos) const {
-        wxTextAttr attr;
-        if (!m_text->GetStyle(pos, attr) || !attr.HasBackgroundColour()) return kNoColour;
-        const wxColour c = attr.GetBackgroundColour();
-        return Colour(c.Red(), c.Green(), c.Blue(), c.Alpha());
-    }
+    Colour controlBackground(long pos) const { return ::controlBackground(m_text, pos); }
 
     wxFrame* m_frame = nullptr;
     wxTextCtrl* m_text = nullptr;
@@ -100,20 +90,19 @@ TEST_F(WxTextSurfaceTest, HeldWritesAreSeenBeforeTheyReachTheControl) {
     for (long i = 0; i < 10; ++i) EXPECT_EQ(controlBackground(i), expected[i]) << i;
 }
 
-// Overlapping writes in random order: whatever order flush() applies them in,
-// the control ends as if each write had been applied when it was made.
+// Overlapping writes in random order: though flush() applies them from the end
+// of the text, the control ends as if each write had been applied when it was made.
 TEST_F(WxTextSurfaceTest, FlushGivesTheStylesOfTheCallOrder) {
     const std::string text = "Le chat dort sur le mur, et le chien dort aussi.\nFin";
     const long n = static_cast<long>(text.size());
     const Colour palette[] = {kWhite, kClose, kDistant, kPlainHigh, kCloseHigh};
     std::mt19937 rng(5);
-    for (auto order :
-         {WxTextSurface::FlushOrder::CommonColourFirst, WxTextSurface::FlushOrder::EveryRun}) {
-        for (int round = 0; round < 4; ++round) {
+    {
+        for (int round = 0; round < 8; ++round) {
             SCOPED_TRACE(round);
             m_text->ChangeValue(text);
             MemorySurface expected(text);
-            WxTextSurface surface(m_text, WxTextSurface::Visibility::HideDuringPass, order);
+            WxTextSurface surface(m_text);
             for (int w = 0; w < 25; ++w) {
                 const long start = std::uniform_int_distribution<long>(-3, n)(rng);
                 const long end = start + std::uniform_int_distribution<long>(0, 20)(rng);

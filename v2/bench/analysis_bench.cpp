@@ -23,12 +23,11 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "core/codec.h"
+#include "core/colour_store.h"
 #include "core/repetition_analysis.h"
-#include "core/repetition_analysis_detail.h"
 #include "core/settings.h"
 #include "core/word_marking.h"
-#include "gui/style_mirror.h"
+#include "gui/wx_convert.h"
 #include "gui/wx_text_surface.h"
 
 namespace {
@@ -72,7 +71,7 @@ std::string adversarialText() {
     return text;
 }
 
-void benchText(const char* name, const std::string& bytes, wxFrame* frame, bool direct) {
+void benchText(const char* name, const std::string& bytes, wxFrame* frame) {
     Settings settings;
     defaultSettings(settings);
     clampSettings(settings);
@@ -86,23 +85,12 @@ void benchText(const char* name, const std::string& bytes, wxFrame* frame, bool 
     std::printf("analysis alone (in memory):            %8.3f s\n", alone);
     long lines = std::count(output.begin(), output.end(), '\n');
     std::printf("  Top list: %ld lines\n", lines);
-    if (direct) {
-        const double literal = best(1, [&] {
-            analysis_detail::processText(settings, gauge, highlighted, memory, output,
-                                         analysis_detail::Method::Direct);
-        });
-        std::printf("analysis alone, direct walks:          %8.3f s\n", literal);
-    }
 
     const wxString value = toWx(bytes);
-    for (auto order :
-         {WxTextSurface::FlushOrder::CommonColourFirst, WxTextSurface::FlushOrder::EveryRun}) {
-        const char* orderName = order == WxTextSurface::FlushOrder::EveryRun
-                                    ? "every run, last first"
-                                    : "white over all, then other runs";
+    {
         long calls = 0;
         auto pass = [&](wxTextCtrl* control) {
-            WxTextSurface surface(control, WxTextSurface::Visibility::HideDuringPass, order);
+            WxTextSurface surface(control);
             processText(settings, gauge, highlighted, surface, output);
             calls = surface.styleCalls();
         };
@@ -119,7 +107,7 @@ void benchText(const char* name, const std::string& bytes, wxFrame* frame, bool 
                 again.push_back(seconds([&] { pass(control); }));
             control->Destroy();
         }
-        std::printf("with styling (%s):\n", orderName);
+        std::printf("with styling (every run, last first):\n");
         std::printf("  unstyled control %8.3f s, restyled %8.3f s (medians), %ld SetStyle calls\n",
                     median(first), median(again), calls);
     }
@@ -153,17 +141,15 @@ void benchText(const char* name, const std::string& bytes, wxFrame* frame, bool 
     std::printf("ALT+click on \"%s\" (hide):              %8.3f s\n", toWx(word).utf8_str().data(),
                 toggle);
     // The same with the mirror the main window keeps, built by an analysis.
-    StyleMirror mirror;
+    ColourStore mirror;
     {
-        WxTextSurface surface(control, WxTextSurface::Visibility::HideDuringPass,
-                              WxTextSurface::FlushOrder::EveryRun, &mirror);
-        surface.rebuildMirrorOnFlush();
+        WxTextSurface surface(control, WxTextSurface::Visibility::HideDuringPass, &mirror);
+        surface.refillMirrorOnFlush();
         processText(settings, gauge, highlighted, surface, output);
     }
     Settings hidingAgain = settings;
     const double mirrored = seconds([&] {
-        WxTextSurface main(control, WxTextSurface::Visibility::HideDuringPass,
-                           WxTextSurface::FlushOrder::EveryRun, &mirror);
+        WxTextSurface main(control, WxTextSurface::Visibility::HideDuringPass, &mirror);
         toggleHiddenWord(gauge, main, word, hidingAgain);
     });
     std::printf("ALT+click on \"%s\" (hide), mirrored:    %8.3f s\n", toWx(word).utf8_str().data(),
@@ -183,9 +169,9 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         wxString content;
         if (!readUtf8File(argv[1], content)) return 1;
-        benchText(argv[1], toBytes(content), frame, true);
+        benchText(argv[1], toBytes(content), frame);
     }
-    benchText("adversarial text", adversarialText(), frame, false);
+    benchText("adversarial text", adversarialText(), frame);
 
     frame->Destroy();
     return 0;

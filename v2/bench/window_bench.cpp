@@ -7,7 +7,7 @@
 // (the key is handled after the simulator returns).
 //
 // Usage: tq2_window_bench TEXT_FILE (UTF-8) — run it on a display (xvfb-run);
-// bench/run_window_bench.sh does both.
+// v2/bench/run_window_bench.sh does both.
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -28,12 +28,12 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "core/codec.h"
 #include "core/settings.h"
 #include "core/string_utils.h"
 #include "core/word_tests.h"
 #include "gui/frame_main.h"
 #include "gui/text_ctrl_custom.h"
+#include "gui/wx_convert.h"
 
 namespace {
 

@@ -1,0 +1,217 @@
+// Times the main window on a large text: the whole processing command (the statistics
+// box closed at once) until every event and repaint that follows is handled, then a
+// real click on a frequent word and a real click on another word.
+//
+// "handler" is the time of the call itself, "settled" adds the handling of every event
+// and repaint that follows; for the clicks only "settled" counts (the click is handled
+// after the simulator returns).
+//
+// Usage: tq1_window_bench TEXT_FILE (UTF-8) on a display (xvfb-run);
+// v1/bench/run_window_bench.sh does both.
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/modalhook.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/word_tests.h"
+#include "gui/frame_main.h"
+#include "gui/text_views.h"
+#include "gui/wx_convert.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Handles every pending event and idle task of the toolkit (layout, paints, the text
+// view's line validation) until none is left.
+void settle() {
+    for (int quiet = 0; quiet < 3;) {
+        bool busy = false;
+        while (gtk_events_pending()) {
+            gtk_main_iteration_do(FALSE);
+            busy = true;
+        }
+        if (wxTheApp->ProcessIdle()) busy = true;
+        wxTheApp->ProcessPendingEvents();
+        if (busy) {
+            quiet = 0;
+        } else {
+            ++quiet;
+            wxMilliSleep(2);
+        }
+    }
+}
+
+struct Timing {
+    const char* name;
+    double handler;
+    double settled;
+    double target;
+};
+
+template <typename F>
+Timing measure(const char* name, double target, F&& run) {
+    const Clock::time_point start = Clock::now();
+    run();
+    const double handler = secondsSince(start);
+    settle();
+    return {name, handler, secondsSince(start), target};
+}
+
+// Closes the statistics box as soon as it is shown.
+class CloseDialogs : public wxModalDialogHook {
+  protected:
+    int Enter(wxDialog*) override { return wxID_OK; }
+    void Exit(wxDialog*) override {}
+};
+
+// The word of a column line ("count : word").
+std::string columnWord(const wxString& column, int line) {
+    const std::string text = toBytes(column);
+    size_t start = 0;
+    for (int i = 0; i < line && start != std::string::npos; ++i) start = text.find('\n', start) + 1;
+    const size_t colon = text.find(" : ", start);
+    if (colon == std::string::npos) return {};
+    const size_t end = text.find('\n', colon);
+    return text.substr(colon + 3, end == std::string::npos ? std::string::npos : end - colon - 3);
+}
+
+// The first token of the text that lower-cases to the word; -1 when none.
+long firstToken(const std::string& text, const std::string& word) {
+    const long size = static_cast<long>(text.size());
+    for (long i = 0; i < size;) {
+        while (i < size && !isLetter(text[static_cast<size_t>(i)])) ++i;
+        const long start = i;
+        while (i < size && isLetter(text[static_cast<size_t>(i)])) ++i;
+        std::string token = text.substr(static_cast<size_t>(start), static_cast<size_t>(i - start));
+        for (char& c : token)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (!token.empty() && token == word) return start;
+    }
+    return -1;
+}
+
+// A real left click on the character at the position, which is scrolled into view first.
+Timing timeClick(const char* name, FrameMain* frame, long position) {
+    wxTextCtrl* text = frame->m_mainText;
+    // On a long text GTK scrolls once it has measured the lines above.
+    wxPoint corner;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        text->ShowPosition(position);
+        settle();
+        corner = text->PositionToCoords(position);
+        if (wxRect(text->GetClientSize()).Contains(corner)) break;
+        wxMilliSleep(20);
+    }
+    wxUIActionSimulator sim;
+    sim.MouseMove(text->ClientToScreen(corner + wxPoint(2, text->GetCharHeight() / 2)));
+    settle();
+    return measure(name, 0.5, [&] { sim.MouseClick(); });
+}
+
+int run(const char* path) {
+    // The commands run as if from a handler of the running main loop.
+    wxGUIEventLoop mainLoop;
+    wxEventLoopActivator activate(&mainLoop);
+
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        return 1;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    // The text file is UTF-8; the window holds it as the user would paste it.
+    const std::string utf8 = buffer.str();
+    const wxString value = wxString::FromUTF8(utf8.data(), utf8.size());
+
+    // "Tallyquill.txt" is read and written in the current directory.
+    const wxString oldDir = wxGetCwd();
+    char pattern[] = "/tmp/tq1_window_bench_XXXXXX";
+    if (!mkdtemp(pattern)) return 1;
+    wxSetWorkingDirectory(wxString::FromUTF8(pattern));
+
+    auto* frame = new FrameMain(wxS("Tallyquill"), wxPoint(150, 50), wxSize(765, 600));
+    frame->Show();
+    settle();
+
+    std::vector<Timing> timings;
+    timings.push_back(
+        measure("load text (ChangeValue)", 0, [&] { frame->m_mainText->ChangeValue(value); }));
+    const std::string bytes = toBytes(frame->m_mainText->GetValue());
+    std::printf("text: %zu characters\n", bytes.size());
+
+    CloseDialogs closeDialogs;
+    closeDialogs.Register();
+    wxCommandEvent none;
+    timings.push_back(measure("process", 1.5, [&] { frame->OnProcess(none); }));
+    closeDialogs.Unregister();
+
+    const std::string frequent = columnWord(frame->m_topListColumns[0]->GetValue(), 0);
+    const std::string other = columnWord(frame->m_topListColumns[2]->GetValue(), 0);
+    const long frequentAt = firstToken(bytes, frequent);
+    const long otherAt = firstToken(bytes, other);
+    std::printf("  top word \"%s\" first at %ld; other word \"%s\" first at %ld\n",
+                toWx(frequent).utf8_str().data(), frequentAt, toWx(other).utf8_str().data(),
+                otherAt);
+    if (frequentAt >= 0)
+        timings.push_back(timeClick("click on a frequent word", frame, frequentAt));
+    std::printf("  highlighted: \"%s\"\n", toWx(frame->m_highlightedWord).utf8_str().data());
+    if (otherAt >= 0) timings.push_back(timeClick("click on another word", frame, otherAt));
+    std::printf("  highlighted: \"%s\"\n", toWx(frame->m_highlightedWord).utf8_str().data());
+
+    std::printf("%-28s %10s %10s %8s\n", "step", "handler s", "settled s", "target");
+    for (const Timing& t : timings) {
+        if (t.target > 0)
+            std::printf("%-28s %10.3f %10.3f %8.2f%s\n", t.name, t.handler, t.settled, t.target,
+                        t.settled > t.target ? "  MISSED" : "");
+        else
+            std::printf("%-28s %10.3f %10.3f %8s\n", t.name, t.handler, t.settled, "-");
+    }
+
+    frame->Destroy();
+    settle();
+    wxSetWorkingDirectory(oldDir);
+    wxFileName::Rmdir(wxString::FromUTF8(pattern), wxPATH_RMDIR_RECURSIVE);
+    return 0;
+}
+
+class BenchApp : public wxApp {
+  public:
+    bool OnInit() override { return true; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s TEXT_FILE\n", argv[0]);
+        return 2;
+    }
+    wxApp::SetInstance(new BenchApp);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) {
+        std::fprintf(stderr, "cannot start the toolkit (no display? run under xvfb-run)\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    const int result = run(argv[1]);
+    wxEntryCleanup();
+    return result;
+}

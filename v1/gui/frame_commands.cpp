@@ -1,0 +1,47 @@
+// The main window's commands: processing, quitting, the dialogs and the donation page.
+#include <wx/msgdlg.h>
+
+#include <array>
+#include <string>
+
+#include "core/repetition_analysis.h"
+#include "core/text_statistics.h"
+#include "gui/frame_about.h"
+#include "gui/frame_help.h"
+#include "gui/frame_main.h"
+#include "gui/text_views.h"
+#include "gui/web_links.h"
+#include "gui/wx_convert.h"
+#include "gui/wx_text_surface.h"
+
+void FrameMain::OnProcess(wxCommandEvent&) {
+    std::array<std::string, 4> columns;
+    const Settings settings = controlsToSettings();
+    {
+        WxTextSurface mainText(m_mainText);
+        WxGaugeProgress gauge(m_gauge);
+        processText(mainText, settings, gauge, columns);
+        mainText.flush();
+    }
+    // SetLabel leaves a multi-line GTK control's content unchanged.
+    for (size_t k = 0; k < columns.size(); ++k) m_topListColumns[k]->ChangeValue(toWx(columns[k]));
+
+    const TextStatistics statistics = computeStatistics(toBytes(m_mainText->GetValue()));
+    wxMessageDialog box(this, toWx(statisticsMessage(statistics)), wxS("Informations sur le texte"),
+                        wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
+    box.ShowModal();
+}
+
+void FrameMain::OnQuit(wxCommandEvent&) { Close(true); }
+
+void FrameMain::OnAbout(wxCommandEvent&) {
+    FrameAbout about(this);
+    about.ShowModal();
+}
+
+void FrameMain::OnHelp(wxCommandEvent&) {
+    FrameHelp help(this);
+    help.ShowModal();
+}
+
+void FrameMain::OnDonate(wxCommandEvent&) { openInBrowser(donationPageAddress()); }

@@ -1,0 +1,222 @@
+// The main window built for a test in a fresh current directory (it reads and writes
+// "Tallyquill.txt" there), bounded waits, and real mouse input on its text views.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "gui/frame_main.h"
+#include "gui/wx_convert.h"
+
+// Lets the toolkit handle pending events until the condition holds or the time runs
+// out; whether it held.
+inline bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = 3000) {
+    const wxMilliClock_t end = wxGetLocalTimeMillis() + timeoutMs;
+    for (;;) {
+        wxYield();
+        if (condition()) return true;
+        if (wxGetLocalTimeMillis() >= end) return false;
+        wxMilliSleep(5);
+    }
+}
+
+// Lets the toolkit handle what is pending now (input, paints, layout).
+inline void pumpEvents(int milliseconds = 50) {
+    pumpUntil([] { return false; }, milliseconds);
+}
+
+class FrameTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        m_oldDir = std::filesystem::current_path();
+        char pattern[] = "/tmp/tq1-frame-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+        std::filesystem::current_path(m_dir);
+    }
+
+    void TearDown() override {
+        closeFrame();
+        std::filesystem::current_path(m_oldDir);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_dir, ignored);
+    }
+
+    // Builds the window as the program does; shown unless asked not to.
+    FrameMain* openFrame(bool show = true) {
+        m_frame = new FrameMain(wxS("Tallyquill"), wxPoint(150, 50), wxSize(765, 600));
+        if (show) {
+            m_frame->Show(true);
+            m_frame->Raise();
+            pumpUntil([this] { return m_frame->IsShownOnScreen(); });
+            pumpEvents(200);
+        }
+        return m_frame;
+    }
+
+    // Destroys the window, which saves the settings.
+    void closeFrame() {
+        delete m_frame;
+        m_frame = nullptr;
+    }
+
+  public:
+    static std::string readFile(const std::string& name) {
+        std::ifstream in(name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static void writeFile(const std::string& name, const std::string& bytes) {
+        std::ofstream(name, std::ios::binary) << bytes;
+    }
+    static bool fileExists(const std::string& name) { return std::filesystem::exists(name); }
+
+  protected:
+    FrameMain* m_frame = nullptr;
+
+  private:
+    std::filesystem::path m_oldDir;
+    std::filesystem::path m_dir;
+};
+
+// UTF-8 test text to the toolkit's string.
+inline wxString wxUtf8(const std::string& utf8) { return wxString::FromUTF8(utf8.c_str()); }
+
+// Screen point inside the character at a position of a shown text control.
+inline wxPoint characterScreenPoint(wxTextCtrl* control, long position) {
+    control->ShowPosition(position);
+    pumpEvents(30);
+    const wxPoint corner = control->PositionToCoords(position);
+    return control->ClientToScreen(corner + wxPoint(2, control->GetCharHeight() / 2));
+}
+
+// A real left click at a screen point.
+inline void clickAt(const wxPoint& screen) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(screen);
+    pumpEvents(30);
+    sim.MouseClick();
+    pumpEvents(60);
+}
+
+inline void clickCharacter(wxTextCtrl* control, long position) {
+    clickAt(characterScreenPoint(control, position));
+}
+
+// Position of the first occurrence of a (UTF-8) piece of text in a control's value.
+inline long positionOf(wxTextCtrl* control, const char* utf8, size_t from = 0) {
+    const std::string text = toBytes(control->GetValue());
+    const size_t at = text.find(toBytes(wxUtf8(utf8)), from);
+    return at == std::string::npos ? -1 : static_cast<long>(at);
+}
+
+inline wxTextAttr styleAt(wxTextCtrl* control, long position) {
+    wxTextAttr attr;
+    control->GetStyle(position, attr);
+    return attr;
+}
+
+// What the statistics box was shown with; it is closed with OK at once.
+struct ShownMessage {
+    wxString message;
+    wxString caption;
+    long style = 0;
+    wxWindow* parent = nullptr;
+    int count = 0;
+};
+
+class ExpectStatistics : public wxExpectModalBase<wxMessageDialog> {
+  public:
+    explicit ExpectStatistics(ShownMessage* shown) : m_shown(shown) {}
+
+  protected:
+    int OnInvoked(wxMessageDialog* dialog) const override {
+        m_shown->message = dialog->GetMessage();
+        m_shown->caption = dialog->GetCaption();
+        m_shown->style = dialog->GetMessageDialogStyle();
+        m_shown->parent = dialog->GetParent();
+        ++m_shown->count;
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return wxS("the statistics box"); }
+
+  private:
+    ShownMessage* m_shown;
+};
+
+inline wxPoint centreOnScreen(wxWindow* window) {
+    const wxRect rect = window->GetScreenRect();
+    return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+}
+
+// A real click on "Traiter le texte"; the statistics box it opens is closed through the
+// toolkit's modal-dialog hook.
+inline ShownMessage processWithButton(FrameMain* frame) {
+    ShownMessage shown;
+    wxTEST_DIALOG(
+        {
+            clickAt(centreOnScreen(frame->m_processButton));
+            pumpUntil([&shown] { return shown.count > 0; });
+        },
+        ExpectStatistics(&shown));
+    pumpEvents(50);
+    return shown;
+}
+
+// The screen position of a shown top-level window, as the X server has it.
+inline wxPoint realPosition(wxWindow* window) {
+    gint x = 0;
+    gint y = 0;
+    gdk_window_get_origin(gtk_widget_get_window(window->GetHandle()), &x, &y);
+    return wxPoint(x, y);
+}
+
+// While a dialog of type D runs modally: waits until it stands at the expected place
+// (or the time runs out), lets the test look at it, and closes it.
+template <class D>
+class DialogWatch : public wxTimer {
+  public:
+    DialogWatch(const wxPoint& expected, std::function<void(D*)> inspect)
+        : m_expected(expected), m_inspect(std::move(inspect)) {}
+
+    void Notify() override {
+        D* dialog = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* d = dynamic_cast<D*>(window)) dialog = d;
+        if (dialog == nullptr || !dialog->IsShown()) return;
+        position = realPosition(dialog);
+        if (position != m_expected && ++m_ticks < 100) return;
+        Stop();
+        m_inspect(dialog);
+        seen = true;
+        dialog->EndModal(wxID_CANCEL);
+    }
+
+    wxPoint position;
+    bool seen = false;
+
+  private:
+    wxPoint m_expected;
+    std::function<void(D*)> m_inspect;
+    int m_ticks = 0;
+};
+
+inline void sendMenu(FrameMain* frame, int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+}
