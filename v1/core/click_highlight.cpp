@@ -55,16 +55,13 @@ void markWord(TextSurface& mainText, const std::string& text, const std::string&
         const std::string_view token = std::string_view(text).substr(
             static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
         if (isSimilar(token, word, settings)) {
-            TextStyle style = mainText.style(static_cast<long>(end - 1));
-            if (!restore)
-                style.background = colours::kHighlight;
-            else if (style.underline)
-                style.background = colours::kShort;
-            else if (style.italic)
-                style.background = colours::kMedium;
-            else
-                style.background = colours::kWhite;
-            mainText.setStyle(static_cast<long>(begin), static_cast<long>(end), style);
+            // The font of the token's last letter tells its mark.
+            const TextStyle style = mainText.style(static_cast<long>(end - 1));
+            const Colour background = !restore          ? colours::kHighlight
+                                      : style.underline ? colours::kShort
+                                      : style.italic    ? colours::kMedium
+                                                        : colours::kWhite;
+            mainText.setBackground(static_cast<long>(begin), static_cast<long>(end), background);
         }
         begin = -1;
     }

@@ -10,8 +10,8 @@
 
 // Restyles every letter run of text (mainText's content) similar to word: with
 // the highlight background, or with restore the background its mark's font
-// implies (underlined: short, italic: medium, else white). Text colour and
-// font are kept. The surface stays shown; its writes are flushed at the end.
+// implies (underlined: short, italic: medium, else white). Only the
+// background changes. The surface stays shown; its writes are flushed at the end.
 void markWord(TextSurface& mainText, const std::string& text, const std::string& word, bool restore,
               const Settings& settings, ProgressSink& gauge);
 

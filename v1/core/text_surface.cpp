@@ -17,6 +17,13 @@ void MemorySurface::setStyle(long start, long end, const TextStyle& style) {
     for (long i = start; i < end; ++i) m_styles[static_cast<std::size_t>(i)] = style;
 }
 
+void MemorySurface::setBackground(long start, long end, Colour background) {
+    start = std::max(start, 0L);
+    end = std::min(end, static_cast<long>(m_styles.size()));
+    for (long i = start; i < end; ++i)
+        m_styles[static_cast<std::size_t>(i)].background = background;
+}
+
 void MemorySurface::show(bool shown) {
     m_shown = shown;
     ++(shown ? showCalls : hideCalls);

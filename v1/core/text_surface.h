@@ -19,6 +19,8 @@ class TextSurface {
     virtual TextStyle style(long pos) const = 0;
     // Style over [start, end), clipped to the text. May be held until flush().
     virtual void setStyle(long start, long end, const TextStyle& style) = 0;
+    // Background only over [start, end); text colour and font stay as they are.
+    virtual void setBackground(long start, long end, Colour background) = 0;
     // Applies what setStyle held back.
     virtual void flush() {}
     virtual void show(bool shown) = 0;
@@ -40,6 +42,7 @@ class MemorySurface : public TextSurface {
     std::string text() const override { return m_text; }
     TextStyle style(long pos) const override;
     void setStyle(long start, long end, const TextStyle& style) override;
+    void setBackground(long start, long end, Colour background) override;
     void show(bool shown) override;
     void setSelection(long from, long to) override;
 

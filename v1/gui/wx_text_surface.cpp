@@ -32,14 +32,52 @@ long WxTextSurface::length() const {
 }
 
 TextStyle WxTextSurface::style(long pos) const {
+    const HeldRun* held = nullptr;
     auto it = m_held.upper_bound(pos);
-    if (it != m_held.begin()) {
-        --it;
-        if (pos < it->second.end) return it->second.style;
-    }
+    if (it != m_held.begin() && pos < std::prev(it)->second.end) held = &std::prev(it)->second;
+    if (held != nullptr && !held->backgroundOnly) return held->style;
     wxTextAttr attr;
-    if (pos < 0 || pos >= length() || !m_control->GetStyle(pos, attr)) return defaultStyle();
-    return fromWxTextAttr(attr, defaultStyle());
+    TextStyle style = defaultStyle();
+    if (pos >= 0 && pos < length() && m_control->GetStyle(pos, attr))
+        style = fromWxTextAttr(attr, defaultStyle());
+    if (held != nullptr) style.background = held->style.background;
+    return style;
+}
+
+void WxTextSurface::splitAt(long pos) {
+    auto it = m_held.upper_bound(pos);
+    if (it == m_held.begin()) return;
+    --it;
+    if (it->first < pos && pos < it->second.end) {
+        HeldRun after = it->second;
+        it->second.end = pos;
+        m_held.emplace(pos, after);
+    }
+}
+
+void WxTextSurface::setBackground(long start, long end, Colour background) {
+    start = std::max(start, 0L);
+    end = std::min(end, length());
+    if (start >= end) return;
+    splitAt(start);
+    splitAt(end);
+    // Held runs inside take the background; the gaps between them get runs
+    // of the background alone.
+    long pos = start;
+    auto it = m_held.lower_bound(start);
+    while (pos < end) {
+        if (it != m_held.end() && it->first == pos) {
+            it->second.style.background = background;
+            pos = it->second.end;
+            ++it;
+            continue;
+        }
+        const long gapEnd = it != m_held.end() && it->first < end ? it->first : end;
+        TextStyle style;
+        style.background = background;
+        it = std::next(m_held.emplace_hint(it, pos, HeldRun{gapEnd, style, true}));
+        pos = gapEnd;
+    }
 }
 
 void WxTextSurface::setStyle(long start, long end, const TextStyle& style) {
@@ -68,6 +106,7 @@ struct Run {
     long start;
     long end;
     TextStyle style;
+    bool backgroundOnly;
 };
 
 #ifdef __WXGTK__
@@ -112,10 +151,11 @@ void WxTextSurface::flush() {
     std::vector<Run> runs;
     runs.reserve(m_held.size());
     for (const auto& [start, held] : m_held) {
-        if (!runs.empty() && runs.back().end == start && runs.back().style == held.style)
+        if (!runs.empty() && runs.back().end == start &&
+            runs.back().backgroundOnly == held.backgroundOnly && runs.back().style == held.style)
             runs.back().end = held.end;
         else
-            runs.push_back({start, held.end, held.style});
+            runs.push_back({start, held.end, held.style, held.backgroundOnly});
     }
     m_held.clear();
     // The text may have changed since the writes were held.
@@ -124,8 +164,8 @@ void WxTextSurface::flush() {
 
     if (runs.front().start == 0 && runs.back().end >= size && size > 0) {
         bool covers = true;
-        for (std::size_t r = 1; r < runs.size() && covers; ++r)
-            covers = runs[r - 1].end == runs[r].start;
+        for (std::size_t r = 0; r < runs.size() && covers; ++r)
+            covers = !runs[r].backgroundOnly && (r == 0 || runs[r - 1].end == runs[r].start);
         if (covers) dropStyles(m_control);
     }
 
@@ -135,7 +175,7 @@ void WxTextSurface::flush() {
     // before the one over the many text colours, and in each pass the most
     // used value comes last, so that its tag is the newest. Within a pass the
     // blocks go from the last to the first.
-    auto pass = [&](auto key, auto attrOf) {
+    auto pass = [&](bool backgroundPass, auto key, auto attrOf) {
         struct Block {
             long start;
             long end;
@@ -145,6 +185,7 @@ void WxTextSurface::flush() {
         std::vector<Block> blocks;
         std::map<std::uint32_t, long> uses;
         for (const Run& run : runs) {
+            if (run.backgroundOnly && !backgroundPass) continue;
             const std::uint32_t k = key(run.style);
             if (!blocks.empty() && blocks.back().end == run.start && blocks.back().key == k) {
                 blocks.back().end = run.end;
@@ -153,6 +194,7 @@ void WxTextSurface::flush() {
             blocks.push_back({run.start, std::min(run.end, size), k, &run.style});
             ++uses[k];
         }
+        if (blocks.empty()) return;
         const std::uint32_t common =
             std::max_element(uses.begin(), uses.end(), [](const auto& a, const auto& b) {
                 return a.second < b.second;
@@ -168,30 +210,32 @@ void WxTextSurface::flush() {
     auto rgb = [](Colour c) {
         return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
     };
-    pass([&](const TextStyle& s) { return rgb(s.background); },
-         [](const TextStyle& s) {
-             wxTextAttr attr;
-             attr.SetBackgroundColour(toWxColour(s.background));
-             return attr;
-         });
+    pass(
+        true, [&](const TextStyle& s) { return rgb(s.background); },
+        [](const TextStyle& s) {
+            wxTextAttr attr;
+            attr.SetBackgroundColour(toWxColour(s.background));
+            return attr;
+        });
     std::map<std::uint32_t, wxFont> fonts;
     auto fontKey = [](const TextStyle& s) {
         return static_cast<std::uint32_t>(s.pointSize) * 8 + (s.bold ? 4 : 0) + (s.italic ? 2 : 0) +
                (s.underline ? 1 : 0);
     };
-    pass(fontKey, [&](const TextStyle& s) {
+    pass(false, fontKey, [&](const TextStyle& s) {
         auto it = fonts.find(fontKey(s));
         if (it == fonts.end()) it = fonts.emplace(fontKey(s), toWxFont(s)).first;
         wxTextAttr attr;
         attr.SetFont(it->second);
         return attr;
     });
-    pass([&](const TextStyle& s) { return rgb(s.text); },
-         [](const TextStyle& s) {
-             wxTextAttr attr;
-             attr.SetTextColour(toWxColour(s.text));
-             return attr;
-         });
+    pass(
+        false, [&](const TextStyle& s) { return rgb(s.text); },
+        [](const TextStyle& s) {
+            wxTextAttr attr;
+            attr.SetTextColour(toWxColour(s.text));
+            return attr;
+        });
     m_length = -1;
 }
 

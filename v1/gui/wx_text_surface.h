@@ -25,6 +25,7 @@ class WxTextSurface : public TextSurface {
     std::string text() const override;
     TextStyle style(long pos) const override;
     void setStyle(long start, long end, const TextStyle& style) override;
+    void setBackground(long start, long end, Colour background) override;
     void flush() override;
     // Hiding the focused control leaves the window without focus: show(true)
     // gives it back.
@@ -38,9 +39,13 @@ class WxTextSurface : public TextSurface {
     struct HeldRun {
         long end;
         TextStyle style;
+        // Only style.background is to be set.
+        bool backgroundOnly = false;
     };
 
     long length() const;
+    // Cuts the held run that holds pos inside it in two at pos.
+    void splitAt(long pos);
 
     wxTextCtrl* m_control;
     std::map<long, HeldRun> m_held;

@@ -241,6 +241,41 @@ TEST_F(WxTextSurfaceTest, HeldWritesAreReadBackAndClippedToTheText) {
     EXPECT_EQ(surface.style(4), bold);
 }
 
+TEST_F(WxTextSurfaceTest, BackgroundWritesKeepFontsAndTextColours) {
+    m_text->ChangeValue(toWx("un mot de plus"));
+    TextStyle bold = defaultStyle();
+    bold.bold = true;
+    bold.pointSize = 10;
+    bold.text = Colour(10, 111, 100);
+    {
+        WxTextSurface surface(m_text);
+        surface.setStyle(0, 14, defaultStyle());
+        surface.setStyle(3, 6, bold);
+    }
+    WxTextSurface surface(m_text);
+    // Over a held run, over the control's styles, and over both.
+    surface.setStyle(10, 14, bold);
+    surface.setBackground(2, 12, colours::kHighlight);
+    TextStyle boldRed = bold, plainRed = defaultStyle();
+    boldRed.background = plainRed.background = colours::kHighlight;
+    EXPECT_EQ(surface.style(1), defaultStyle());
+    EXPECT_EQ(surface.style(2), plainRed);
+    EXPECT_EQ(surface.style(4), boldRed);
+    EXPECT_EQ(surface.style(7), plainRed);
+    EXPECT_EQ(surface.style(11), boldRed);
+    EXPECT_EQ(surface.style(13), bold);
+    surface.flush();
+    for (long pos = 0; pos < 14; ++pos) {
+        const TextStyle expected = pos < 2    ? defaultStyle()
+                                   : pos < 3  ? plainRed
+                                   : pos < 6  ? boldRed
+                                   : pos < 10 ? plainRed
+                                   : pos < 12 ? boldRed
+                                              : bold;
+        EXPECT_EQ(surface.style(pos), expected) << pos;
+    }
+}
+
 TEST_F(WxTextSurfaceTest, TextIsOneBytePerCharacter) {
     m_text->ChangeValue(
         wxString::FromUTF8("\xC3\xA9t\xC3\xA9 \xE6\xBC\xA2\xE5\xAD\x97 "
