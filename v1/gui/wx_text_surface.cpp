@@ -188,7 +188,7 @@ void WxTextSurface::flush() {
             if (run.backgroundOnly && !backgroundPass) continue;
             const std::uint32_t k = key(run.style);
             if (!blocks.empty() && blocks.back().end == run.start && blocks.back().key == k) {
-                blocks.back().end = run.end;
+                blocks.back().end = std::min(run.end, size);
                 continue;
             }
             blocks.push_back({run.start, std::min(run.end, size), k, &run.style});
