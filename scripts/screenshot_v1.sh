@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
+bash scripts/setup.sh --screenshot
 build=${BUILD_DIR:-build}
 if [ -z "${BUILD_DIR:-}" ]; then bash scripts/build.sh; fi
 mkdir -p out
