@@ -122,7 +122,7 @@ void benchText(const char* name, const std::string& bytes, wxFrame* frame, bool 
         control->Destroy();
     }
     std::printf(
-        "with styling into a hidden control:    %8.3f s (restyled %.3f s), %ld SetStyle calls\n",
+        "with styling into a hidden control:    %8.3f s (restyled %.3f s), %ld tag writes\n",
         median(first), median(again), calls);
 
     // Two clicks on the most used word of the styled text: highlight, then

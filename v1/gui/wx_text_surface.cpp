@@ -1,19 +1,17 @@
 #include "gui/wx_text_surface.h"
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/fontutil.h>
 #include <wx/gauge.h>
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
 #include <algorithm>
-#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
-
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#endif
 
 #include "gui/wx_convert.h"
 
@@ -109,35 +107,100 @@ struct Run {
     bool backgroundOnly;
 };
 
-#ifdef __WXGTK__
-void collectStyleTag(GtkTextTag* tag, gpointer data) {
+constexpr char kTagPrefix[] = "TQSTYLE ";
+
+GtkTextBuffer* bufferOf(wxTextCtrl* control) {
+    GtkWidget* view = gtk_bin_get_child(GTK_BIN(control->GetHandle()));
+    return view != nullptr && GTK_IS_TEXT_VIEW(view) ? gtk_text_view_get_buffer(GTK_TEXT_VIEW(view))
+                                                     : nullptr;
+}
+
+GtkTextIter iterAt(GtkTextBuffer* buffer, long pos) {
+    GtkTextIter it;
+    gtk_text_buffer_get_iter_at_offset(buffer, &it, static_cast<gint>(pos));
+    return it;
+}
+
+GdkRGBA toRgba(Colour c) { return {c.r / 255.0, c.g / 255.0, c.b / 255.0, 1.0}; }
+
+// The buffer's tag for the style, made on first use: every property set, so a
+// character holding it reads back (GetStyle) exactly that style. A wx SetStyle
+// with a colour and a font costs about 130 µs; a tag application a few. Its name holds the whole
+// style, so every surface over the control finds the same tag in the table.
+GtkTextTag* styleTag(GtkTextBuffer* buffer, const TextStyle& s) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%s%02x%02x%02x %02x%02x%02x %d%c%c%c", kTagPrefix, s.text.r,
+                  s.text.g, s.text.b, s.background.r, s.background.g, s.background.b, s.pointSize,
+                  s.bold ? 'b' : '-', s.italic ? 'i' : '-', s.underline ? 'u' : '-');
+    GtkTextTagTable* table = gtk_text_buffer_get_tag_table(buffer);
+    if (GtkTextTag* tag = gtk_text_tag_table_lookup(table, name)) return tag;
+    const GdkRGBA text = toRgba(s.text), background = toRgba(s.background);
+    const wxFont font = toWxFont(s);
+    return gtk_text_buffer_create_tag(
+        buffer, name, "foreground-rgba", &text, "background-rgba", &background, "font-desc",
+        font.GetNativeFontInfo()->description, "underline",
+        s.underline ? PANGO_UNDERLINE_SINGLE : PANGO_UNDERLINE_NONE, nullptr);
+}
+
+bool hasToggle(GtkTextBuffer* buffer, GtkTextTag* tag) {
+    GtkTextIter it;
+    gtk_text_buffer_get_start_iter(buffer, &it);
+    return gtk_text_iter_toggles_tag(&it, tag) || gtk_text_iter_forward_to_tag_toggle(&it, tag);
+}
+
+// Whether [from, end) already holds the tag all along: the surface's tags never
+// overlap, as each write takes every tag off its range first.
+bool holdsAlready(const GtkTextIter& from, long end, GtkTextTag* tag) {
+    if (!gtk_text_iter_has_tag(&from, tag)) return false;
+    GtkTextIter next = from;
+    gtk_text_iter_forward_to_tag_toggle(&next, nullptr);
+    return gtk_text_iter_get_offset(&next) >= end;
+}
+
+struct DropList {
+    GtkTextBuffer* buffer;
+    std::vector<GtkTextTag*> tags;
+};
+
+void collectDroppedTag(GtkTextTag* tag, gpointer data) {
+    auto* drop = static_cast<DropList*>(data);
     gchar* name = nullptr;
     g_object_get(tag, "name", &name, nullptr);
     if (name != nullptr &&
-        (std::strncmp(name, "WXFONT", 6) == 0 || std::strncmp(name, "WXFORECOLOR", 11) == 0 ||
+        ((std::strncmp(name, kTagPrefix, sizeof kTagPrefix - 1) == 0 &&
+          !hasToggle(drop->buffer, tag)) ||
+         std::strncmp(name, "WXFONT", 6) == 0 || std::strncmp(name, "WXFORECOLOR", 11) == 0 ||
          std::strncmp(name, "WXBACKCOLOR", 11) == 0))
-        static_cast<std::vector<GtkTextTag*>*>(data)->push_back(tag);
+        drop->tags.push_back(tag);
     g_free(name);
 }
-#endif
 
-// Drops every font and colour tag that SetStyle gave the control, for a pass
-// that restyles the whole text. On wxGTK a SetStyle looks its tags up in a list
-// of all the buffer's tags, which a styled text fills with old text colours:
-// restyling a styled 1,000,000-character text took 8.5 s with them and 3 s
-// without (v1/bench).
-void dropStyles(wxTextCtrl* control) {
-#ifdef __WXGTK__
-    GtkWidget* view = gtk_bin_get_child(GTK_BIN(control->GetHandle()));
-    if (view == nullptr || !GTK_IS_TEXT_VIEW(view)) return;
-    GtkTextTagTable* table =
-        gtk_text_buffer_get_tag_table(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)));
-    std::vector<GtkTextTag*> tags;
-    gtk_text_tag_table_foreach(table, collectStyleTag, &tags);
-    for (GtkTextTag* tag : tags) gtk_text_tag_table_remove(table, tag);
-#else
-    (void)control;
-#endif
+// Takes out of the table the style tags of wx's SetStyle and this surface's
+// tags that no character holds any more, around a pass that restyles the
+// whole text: GTK looks a tag up in a list of every tag the buffer has used.
+void dropStyleTags(GtkTextBuffer* buffer) {
+    GtkTextTagTable* table = gtk_text_buffer_get_tag_table(buffer);
+    DropList drop{buffer, {}};
+    gtk_text_tag_table_foreach(table, collectDroppedTag, &drop);
+    for (GtkTextTag* tag : drop.tags) gtk_text_tag_table_remove(table, tag);
+}
+
+// GTK finds a tag's data in a list of the tags the buffer has used, newest
+// first. Each tag of the runs is put on the first character and taken off
+// again, the least used first, so that the most used end nearest the head:
+// the 36,217 runs of the 993,434-character text took 0.6 s in the order of
+// the writes, 0.2 s so.
+void useMostUsedLast(GtkTextBuffer* buffer, const std::vector<Run>& runs) {
+    std::map<GtkTextTag*, long> uses;
+    for (const Run& run : runs) ++uses[styleTag(buffer, run.style)];
+    std::vector<std::pair<long, GtkTextTag*>> order;
+    for (const auto& [tag, count] : uses) order.emplace_back(count, tag);
+    std::sort(order.begin(), order.end());
+    for (const auto& [count, tag] : order) {
+        GtkTextIter from = iterAt(buffer, 0), to = iterAt(buffer, 1);
+        gtk_text_buffer_apply_tag(buffer, tag, &from, &to);
+        gtk_text_buffer_remove_tag(buffer, tag, &from, &to);
+    }
 }
 
 }  // namespace
@@ -161,81 +224,54 @@ void WxTextSurface::flush() {
     // The text may have changed since the writes were held.
     m_length = -1;
     const long size = length();
-
-    if (runs.front().start == 0 && runs.back().end >= size && size > 0) {
-        bool covers = true;
-        for (std::size_t r = 0; r < runs.size() && covers; ++r)
-            covers = !runs[r].backgroundOnly && (r == 0 || runs[r - 1].end == runs[r].start);
-        if (covers) dropStyles(m_control);
+    GtkTextBuffer* buffer = bufferOf(m_control);
+    if (buffer == nullptr || size == 0) {
+        m_length = -1;
+        return;
     }
 
-    // One pass per attribute, adjacent runs of equal value joined. On wxGTK
-    // every tag that a SetStyle adds is looked up in a list of the buffer's
-    // tags, newest first: the passes over the few backgrounds and fonts go
-    // before the one over the many text colours, and in each pass the most
-    // used value comes last, so that its tag is the newest. Within a pass the
-    // blocks go from the last to the first.
-    auto pass = [&](bool backgroundPass, auto key, auto attrOf) {
-        struct Block {
-            long start;
-            long end;
-            std::uint32_t key;
-            const TextStyle* style;
-        };
-        std::vector<Block> blocks;
-        std::map<std::uint32_t, long> uses;
-        for (const Run& run : runs) {
-            if (run.backgroundOnly && !backgroundPass) continue;
-            const std::uint32_t k = key(run.style);
-            if (!blocks.empty() && blocks.back().end == run.start && blocks.back().key == k) {
-                blocks.back().end = std::min(run.end, size);
-                continue;
-            }
-            blocks.push_back({run.start, std::min(run.end, size), k, &run.style});
-            ++uses[k];
+    bool covers = runs.front().start == 0 && runs.back().end >= size;
+    for (std::size_t r = 0; r < runs.size() && covers; ++r)
+        covers = !runs[r].backgroundOnly && (r == 0 || runs[r - 1].end == runs[r].start);
+    if (covers) {
+        dropStyleTags(buffer);
+        useMostUsedLast(buffer, runs);
+    }
+
+    // Each run gets the one tag of its style, from the last run to the first;
+    // a run that holds it already is left alone, so that restyling a text the
+    // same way costs next to nothing. A background alone goes on each stretch
+    // between toggles with the style read there: the tag of the stretch's
+    // style with that background replaces its tags.
+    auto write = [&](long start, long end, const TextStyle& style) {
+        GtkTextTag* tag = styleTag(buffer, style);
+        GtkTextIter from = iterAt(buffer, start), to = iterAt(buffer, end);
+        if (holdsAlready(from, end, tag)) return;
+        gtk_text_buffer_remove_all_tags(buffer, &from, &to);
+        gtk_text_buffer_apply_tag(buffer, tag, &from, &to);
+        ++m_styleCalls;
+    };
+    std::vector<Run> pieces;
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        const long end = std::min(run->end, size);
+        if (run->start >= end) continue;
+        if (!run->backgroundOnly) {
+            write(run->start, end, run->style);
+            continue;
         }
-        if (blocks.empty()) return;
-        const std::uint32_t common =
-            std::max_element(uses.begin(), uses.end(), [](const auto& a, const auto& b) {
-                return a.second < b.second;
-            })->first;
-        for (bool commonValue : {false, true}) {
-            for (auto b = blocks.rbegin(); b != blocks.rend(); ++b) {
-                if ((b->key == common) != commonValue || b->start >= b->end) continue;
-                m_control->SetStyle(b->start, b->end, attrOf(*b->style));
-                ++m_styleCalls;
-            }
+        pieces.clear();
+        GtkTextIter it = iterAt(buffer, run->start);
+        for (long pos = run->start; pos < end;) {
+            gtk_text_iter_forward_to_tag_toggle(&it, nullptr);
+            const long next = std::min<long>(gtk_text_iter_get_offset(&it), end);
+            TextStyle style = this->style(pos);
+            style.background = run->style.background;
+            pieces.push_back({pos, next, style, false});
+            pos = next;
         }
-    };
-    auto rgb = [](Colour c) {
-        return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-    };
-    pass(
-        true, [&](const TextStyle& s) { return rgb(s.background); },
-        [](const TextStyle& s) {
-            wxTextAttr attr;
-            attr.SetBackgroundColour(toWxColour(s.background));
-            return attr;
-        });
-    std::map<std::uint32_t, wxFont> fonts;
-    auto fontKey = [](const TextStyle& s) {
-        return static_cast<std::uint32_t>(s.pointSize) * 8 + (s.bold ? 4 : 0) + (s.italic ? 2 : 0) +
-               (s.underline ? 1 : 0);
-    };
-    pass(false, fontKey, [&](const TextStyle& s) {
-        auto it = fonts.find(fontKey(s));
-        if (it == fonts.end()) it = fonts.emplace(fontKey(s), toWxFont(s)).first;
-        wxTextAttr attr;
-        attr.SetFont(it->second);
-        return attr;
-    });
-    pass(
-        false, [&](const TextStyle& s) { return rgb(s.text); },
-        [](const TextStyle& s) {
-            wxTextAttr attr;
-            attr.SetTextColour(toWxColour(s.text));
-            return attr;
-        });
+        for (auto p = pieces.rbegin(); p != pieces.rend(); ++p) write(p->start, p->end, p->style);
+    }
+    if (covers) dropStyleTags(buffer);
     m_length = -1;
 }
 

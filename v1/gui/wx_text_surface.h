@@ -1,10 +1,9 @@
 // TextSurface over a wxTextCtrl (wxTE_RICH2), and ProgressSink over a wxGauge.
 //
 // setStyle calls are held as disjoint runs (a later write replaces what it
-// covers) and flush() applies them from the end of the text to its start: on
-// wxGTK a SetStyle costs time proportional to the distance to the next style
-// boundary after its range. Backgrounds, fonts and text colours go in three
-// such passes (see flush()).
+// covers) and flush() applies them from the end of the text to its start, each
+// as the one GTK tag of its whole style (colours, font, underline): after a
+// pass every written character holds exactly one such tag (see flush()).
 #pragma once
 
 #include <map>
@@ -32,7 +31,7 @@ class WxTextSurface : public TextSurface {
     void show(bool shown) override;
     void setSelection(long from, long to) override;
 
-    // SetStyle calls made by flush() so far.
+    // Tag writes made by flush() so far.
     long styleCalls() const { return m_styleCalls; }
 
   private:

@@ -232,8 +232,8 @@ TEST_F(WxTextSurfaceTest, HeldWritesAreReadBackAndClippedToTheText) {
     EXPECT_EQ(surface.style(8), bold);
     EXPECT_EQ(surface.style(13), red);
     surface.flush();
-    // Backgrounds 3, fonts 3, text colours 2: the grey of the first two runs in one.
-    EXPECT_EQ(surface.styleCalls(), 8);
+    // One write per held run.
+    EXPECT_EQ(surface.styleCalls(), 3);
     EXPECT_EQ(controlBackground(0), colours::kHighlight);
     EXPECT_EQ(controlStyle(4).GetFont().GetPointSize(), 10);
     EXPECT_EQ(controlStyle(4).GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
