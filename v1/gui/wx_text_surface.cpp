@@ -108,6 +108,11 @@ struct Run {
 };
 
 constexpr char kTagPrefix[] = "TQSTYLE ";
+constexpr char kBackPrefix[] = "TQBACK ";
+
+bool hasPrefix(const char* name, const char* prefix) {
+    return std::strncmp(name, prefix, std::strlen(prefix)) == 0;
+}
 
 GtkTextBuffer* bufferOf(wxTextCtrl* control) {
     GtkWidget* view = gtk_bin_get_child(GTK_BIN(control->GetHandle()));
@@ -142,14 +147,52 @@ GtkTextTag* styleTag(GtkTextBuffer* buffer, const TextStyle& s) {
         s.underline ? PANGO_UNDERLINE_SINGLE : PANGO_UNDERLINE_NONE, nullptr);
 }
 
+// The buffer's tag for a background alone, laid over the style tags by a
+// click's pass: unlike a style tag it changes no line's size, so GTK does not
+// lay the lines out again.
+GtkTextTag* backTag(GtkTextBuffer* buffer, Colour c) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%02x%02x%02x", kBackPrefix, c.r, c.g, c.b);
+    GtkTextTagTable* table = gtk_text_buffer_get_tag_table(buffer);
+    if (GtkTextTag* tag = gtk_text_tag_table_lookup(table, name)) return tag;
+    const GdkRGBA background = toRgba(c);
+    return gtk_text_buffer_create_tag(buffer, name, "background-rgba", &background, nullptr);
+}
+
+void collectBackTag(GtkTextTag* tag, gpointer data) {
+    gchar* name = nullptr;
+    g_object_get(tag, "name", &name, nullptr);
+    if (name != nullptr && hasPrefix(name, kBackPrefix))
+        static_cast<std::vector<GtkTextTag*>*>(data)->push_back(tag);
+    g_free(name);
+}
+
+// The background tags, made first, at the top of the tags' priorities.
+std::vector<GtkTextTag*> topBackTags(GtkTextBuffer* buffer, const std::vector<Run>& runs) {
+    for (const Run& run : runs)
+        if (run.backgroundOnly) backTag(buffer, run.style.background);
+    GtkTextTagTable* table = gtk_text_buffer_get_tag_table(buffer);
+    std::vector<GtkTextTag*> tags;
+    gtk_text_tag_table_foreach(table, collectBackTag, &tags);
+    std::sort(tags.begin(), tags.end(), [](GtkTextTag* a, GtkTextTag* b) {
+        return gtk_text_tag_get_priority(a) < gtk_text_tag_get_priority(b);
+    });
+    const int top = gtk_text_tag_table_get_size(table) - static_cast<int>(tags.size());
+    for (GtkTextTag* tag : tags)
+        if (gtk_text_tag_get_priority(tag) < top)
+            gtk_text_tag_set_priority(tag, gtk_text_tag_table_get_size(table) - 1);
+    return tags;
+}
+
 bool hasToggle(GtkTextBuffer* buffer, GtkTextTag* tag) {
     GtkTextIter it;
     gtk_text_buffer_get_start_iter(buffer, &it);
     return gtk_text_iter_toggles_tag(&it, tag) || gtk_text_iter_forward_to_tag_toggle(&it, tag);
 }
 
-// Whether [from, end) already holds the tag all along: the surface's tags never
-// overlap, as each write takes every tag off its range first.
+// Whether [from, end) already holds the tag all along. For a whole pass, once
+// the background tags are dropped: the style tags never overlap, as each
+// write takes every tag off its range first.
 bool holdsAlready(const GtkTextIter& from, long end, GtkTextTag* tag) {
     if (!gtk_text_iter_has_tag(&from, tag)) return false;
     GtkTextIter next = from;
@@ -166,17 +209,15 @@ void collectDroppedTag(GtkTextTag* tag, gpointer data) {
     auto* drop = static_cast<DropList*>(data);
     gchar* name = nullptr;
     g_object_get(tag, "name", &name, nullptr);
-    if (name != nullptr &&
-        ((std::strncmp(name, kTagPrefix, sizeof kTagPrefix - 1) == 0 &&
-          !hasToggle(drop->buffer, tag)) ||
-         std::strncmp(name, "WXFONT", 6) == 0 || std::strncmp(name, "WXFORECOLOR", 11) == 0 ||
-         std::strncmp(name, "WXBACKCOLOR", 11) == 0))
+    if (name != nullptr && ((hasPrefix(name, kTagPrefix) && !hasToggle(drop->buffer, tag)) ||
+                            hasPrefix(name, kBackPrefix) || hasPrefix(name, "WXFONT") ||
+                            hasPrefix(name, "WXFORECOLOR") || hasPrefix(name, "WXBACKCOLOR")))
         drop->tags.push_back(tag);
     g_free(name);
 }
 
-// Takes out of the table the style tags of wx's SetStyle and this surface's
-// tags that no character holds any more, around a pass that restyles the
+// Takes out of the table the style tags of wx's SetStyle, the background tags,
+// and the style tags that no character holds any more, around a pass that restyles the
 // whole text: GTK looks a tag up in a list of every tag the buffer has used.
 void dropStyleTags(GtkTextBuffer* buffer) {
     GtkTextTagTable* table = gtk_text_buffer_get_tag_table(buffer);
@@ -239,37 +280,27 @@ void WxTextSurface::flush() {
     }
 
     // Each run gets the one tag of its style, from the last run to the first;
-    // a run that holds it already is left alone, so that restyling a text the
-    // same way costs next to nothing. A background alone goes on each stretch
-    // between toggles with the style read there: the tag of the stretch's
-    // style with that background replaces its tags.
-    auto write = [&](long start, long end, const TextStyle& style) {
-        GtkTextTag* tag = styleTag(buffer, style);
-        GtkTextIter from = iterAt(buffer, start), to = iterAt(buffer, end);
-        if (holdsAlready(from, end, tag)) return;
-        gtk_text_buffer_remove_all_tags(buffer, &from, &to);
-        gtk_text_buffer_apply_tag(buffer, tag, &from, &to);
-        ++m_styleCalls;
-    };
-    std::vector<Run> pieces;
+    // in a whole pass, a run that holds it already is left alone, so that
+    // restyling a text the same way costs next to nothing. A background alone
+    // goes on as a background tag, in place of any other.
+    const std::vector<GtkTextTag*> backTags =
+        covers ? std::vector<GtkTextTag*>() : topBackTags(buffer, runs);
     for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
         const long end = std::min(run->end, size);
         if (run->start >= end) continue;
-        if (!run->backgroundOnly) {
-            write(run->start, end, run->style);
-            continue;
+        GtkTextIter from = iterAt(buffer, run->start), to = iterAt(buffer, end);
+        if (run->backgroundOnly) {
+            GtkTextTag* tag = backTag(buffer, run->style.background);
+            for (GtkTextTag* other : backTags)
+                if (other != tag) gtk_text_buffer_remove_tag(buffer, other, &from, &to);
+            gtk_text_buffer_apply_tag(buffer, tag, &from, &to);
+        } else {
+            GtkTextTag* tag = styleTag(buffer, run->style);
+            if (covers && holdsAlready(from, end, tag)) continue;
+            gtk_text_buffer_remove_all_tags(buffer, &from, &to);
+            gtk_text_buffer_apply_tag(buffer, tag, &from, &to);
         }
-        pieces.clear();
-        GtkTextIter it = iterAt(buffer, run->start);
-        for (long pos = run->start; pos < end;) {
-            gtk_text_iter_forward_to_tag_toggle(&it, nullptr);
-            const long next = std::min<long>(gtk_text_iter_get_offset(&it), end);
-            TextStyle style = this->style(pos);
-            style.background = run->style.background;
-            pieces.push_back({pos, next, style, false});
-            pos = next;
-        }
-        for (auto p = pieces.rbegin(); p != pieces.rend(); ++p) write(p->start, p->end, p->style);
+        ++m_styleCalls;
     }
     if (covers) dropStyleTags(buffer);
     m_length = -1;

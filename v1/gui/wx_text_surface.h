@@ -2,8 +2,9 @@
 //
 // setStyle calls are held as disjoint runs (a later write replaces what it
 // covers) and flush() applies them from the end of the text to its start, each
-// as the one GTK tag of its whole style (colours, font, underline): after a
-// pass every written character holds exactly one such tag (see flush()).
+// as the one GTK tag of its whole style (colours, font, underline); a
+// background alone (a click's pass) goes on as a background tag laid over it
+// (see flush()).
 #pragma once
 
 #include <map>

@@ -51,6 +51,15 @@ std::string spaced(std::initializer_list<const char*> words, int gap) {
     return text;
 }
 
+// A mark's style: bold, 10 points, coloured.
+TextStyle boldColoured() {
+    TextStyle bold = defaultStyle();
+    bold.bold = true;
+    bold.pointSize = 10;
+    bold.text = Colour(10, 111, 100);
+    return bold;
+}
+
 class WxTextSurfaceTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -243,10 +252,7 @@ TEST_F(WxTextSurfaceTest, HeldWritesAreReadBackAndClippedToTheText) {
 
 TEST_F(WxTextSurfaceTest, BackgroundWritesKeepFontsAndTextColours) {
     m_text->ChangeValue(toWx("un mot de plus"));
-    TextStyle bold = defaultStyle();
-    bold.bold = true;
-    bold.pointSize = 10;
-    bold.text = Colour(10, 111, 100);
+    const TextStyle bold = boldColoured();
     {
         WxTextSurface surface(m_text);
         surface.setStyle(0, 14, defaultStyle());
@@ -274,6 +280,34 @@ TEST_F(WxTextSurfaceTest, BackgroundWritesKeepFontsAndTextColours) {
                                               : bold;
         EXPECT_EQ(surface.style(pos), expected) << pos;
     }
+}
+
+TEST_F(WxTextSurfaceTest, BackgroundsShowOverStylesWrittenAfterThem) {
+    m_text->ChangeValue(toWx("un mot de plus"));
+    const TextStyle bold = boldColoured();
+    {
+        WxTextSurface surface(m_text);
+        surface.setStyle(0, 14, defaultStyle());
+    }
+    {
+        WxTextSurface surface(m_text);
+        surface.setBackground(0, 2, colours::kHighlight);
+    }
+    // A style first used after the background, then that background over it.
+    {
+        WxTextSurface surface(m_text);
+        surface.setStyle(3, 6, bold);
+    }
+    {
+        WxTextSurface surface(m_text);
+        surface.setBackground(3, 6, colours::kHighlight);
+        surface.setBackground(0, 2, colours::kWhite);
+    }
+    WxTextSurface surface(m_text);
+    TextStyle boldRed = bold;
+    boldRed.background = colours::kHighlight;
+    for (long pos = 0; pos < 14; ++pos)
+        EXPECT_EQ(surface.style(pos), pos >= 3 && pos < 6 ? boldRed : defaultStyle()) << pos;
 }
 
 TEST_F(WxTextSurfaceTest, TextIsOneBytePerCharacter) {
