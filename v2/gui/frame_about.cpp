@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "core/text_table.h"
+#include "gui/browser.h"
 #include "gui/wx_convert.h"
 
 const char* const kVersionText = "v2.029";
@@ -39,6 +40,7 @@ FrameAbout::FrameAbout() {
     wxFont linkFont = link->GetFont();
     linkFont.SetPointSize(10);
     link->SetFont(linkFont);
+    link->Bind(wxEVT_HYPERLINK, [](wxHyperlinkEvent& event) { openInBrowser(event.GetURL()); });
     sizer->Add(link, 0, wxEXPAND, 0);
 
     SetSizer(sizer, true);

@@ -10,8 +10,10 @@
 #include "core/text_table.h"
 #include "core/word_marking.h"
 #include "core/word_tests.h"
+#include "gui/browser.h"
 #include "gui/frame_about.h"
 #include "gui/frame_main.h"
+#include "gui/icon_message_dialog.h"
 #include "gui/text_ctrl_custom.h"
 #include "gui/wx_convert.h"
 #include "gui/wx_text_surface.h"
@@ -68,7 +70,7 @@ void FrameMain::OnAbout(wxCommandEvent&) {
 }
 
 void FrameMain::OnHelp(wxCommandEvent&) {
-    wxLaunchDefaultBrowser(toWx(getText(kTextHelpSite)), wxBROWSER_NEW_WINDOW);
+    openInBrowser(toWx(getText(kTextHelpSite)), wxBROWSER_NEW_WINDOW);
 }
 
 void FrameMain::OnToggleSettings(wxCommandEvent&) {
@@ -140,7 +142,7 @@ void FrameMain::OnStats(wxCommandEvent&) {
         }
     }
 
-    wxMessageDialog dialog(this, toWx(message), toWx(getText(kTextStatsTitle)),
-                           wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
+    IconMessageDialog dialog(this, toWx(message), toWx(getText(kTextStatsTitle)),
+                             wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
     dialog.ShowModal();
 }

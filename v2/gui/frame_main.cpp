@@ -19,6 +19,7 @@
 #include "gui/icons.h"
 #include "gui/option_panel.h"
 #include "gui/text_ctrl_custom.h"
+#include "gui/toolbar_background.h"
 #include "gui/window_colours.h"
 #include "gui/wx_convert.h"
 
@@ -48,6 +49,7 @@ wxToolBar* makeToolBar(wxWindow* parent, wxWindowID id) {
         new wxToolBar(parent, id, wxDefaultPosition, wxDefaultSize, wxTB_TEXT | wxTB_NODIVIDER);
     toolBar->SetBackgroundStyle(wxBG_STYLE_COLOUR);
     toolBar->SetBackgroundColour(kWindowBackground);
+    paintToolBarBackground(toolBar, kWindowBackground);
     return toolBar;
 }
 

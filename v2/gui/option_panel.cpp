@@ -18,7 +18,9 @@
 #include "core/text_table.h"
 #include "core/word_marking.h"
 #include "gui/frame_main.h"
+#include "gui/icon_message_dialog.h"
 #include "gui/icons.h"
+#include "gui/number_field_input.h"
 #include "gui/window_colours.h"
 #include "gui/wx_convert.h"
 
@@ -158,6 +160,7 @@ void addNumberField(wxSizer* sizer, wxWindow* parent, int capacity, wxTextCtrl**
         field->SetInitialSize(wxSize(digitsWidth, 17));
     }
     limitTypedLength(field, capacity);
+    limitPastedSelectionAndDrops(field, capacity);
     sizer->Add(field, 0, 0, 0);
 }
 
@@ -237,8 +240,9 @@ wxBoxSizer* addGroupHeader(wxPanel** groupBox, int titleTextId, wxSizer* sizer, 
 }
 
 void showGroupHelp(int helpTextId, int titleTextId) {
-    wxMessageBox(text(helpTextId), text(kTextHelpCaption) + text(titleTextId), wxICON_QUESTION,
-                 nullptr);
+    IconMessageDialog box(nullptr, text(helpTextId), text(kTextHelpCaption) + text(titleTextId),
+                          wxICON_QUESTION);
+    box.ShowModal();
 }
 
 wxScrolledWindow* FrameMain::buildOptionsPanel() {

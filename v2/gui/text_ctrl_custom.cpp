@@ -4,6 +4,7 @@
 #include <wx/menu.h>
 
 #include "core/text_table.h"
+#include "gui/edit_commands.h"
 #include "gui/frame_main.h"
 #include "gui/wx_convert.h"
 
@@ -56,6 +57,7 @@ TextCtrlCustom::TextCtrlCustom(const wxSize& size, long style, bool isMain, Fram
     m_popupMenu->Append(wxID_CLEAR, wxGetTranslation("&Delete"));
     m_popupMenu->AppendSeparator();
     m_popupMenu->Append(wxID_SELECTALL, wxGetTranslation("Select &All"));
+    attachEditCommands(this);
 }
 
 TextCtrlCustom::~TextCtrlCustom() {
