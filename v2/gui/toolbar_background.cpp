@@ -6,7 +6,10 @@
 #include <string>
 
 void paintToolBarBackground(wxToolBar* toolBar, const wxColour& colour) {
+    // The GtkToolbar stands inside the event box that the toolkit gives the colour to.
     GtkWidget* widget = toolBar->GetHandle();
+    while (widget != nullptr && !GTK_IS_TOOLBAR(widget))
+        widget = GTK_IS_BIN(widget) ? gtk_bin_get_child(GTK_BIN(widget)) : nullptr;
     if (widget == nullptr) return;
     const std::string css = "toolbar { background-image: none; background-color: rgb(" +
                             std::to_string(colour.Red()) + "," + std::to_string(colour.Green()) +
