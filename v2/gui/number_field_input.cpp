@@ -63,8 +63,9 @@ gint characterAt(GtkEntry* entry, int x, int y) {
 void pastePrimarySelection(GtkEntry* entry, int x, int y, Limit* limit) {
     GtkEditable* editable = GTK_EDITABLE(entry);
     gint position = characterAt(entry, x, y);
-    gtk_widget_grab_focus(GTK_WIDGET(entry));
     gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_PRIMARY));
+    // Selecting the field's text on focus would take the primary selection.
+    gtk_entry_grab_focus_without_selecting(entry);
     if (text == nullptr) return;
     gint start = 0, end = 0;
     if (gtk_editable_get_selection_bounds(editable, &start, &end) && start <= position &&

@@ -1,0 +1,96 @@
+// Text that reaches a number field by a middle click (the X primary selection)
+// or by a drop keeps to the field's capacity, on the real window.
+#include "gui/number_field_input.h"
+
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "gui/text_ctrl_custom.h"
+#include "tests/frame_test_support.h"
+
+namespace {
+
+using TextField = wxTextCtrl* FrameMain::*;
+
+struct Case {
+    const char* name;
+    TextField field;  // capacity in the comment
+    const char* before;
+    const char* text;      // the main text
+    const char* selected;  // selected there, then pasted or dragged
+    const char* after;
+};
+
+const Case kCases[] = {
+    {"two characters", &FrameMain::m_skipNbLettersMinText /* 2 */, "",
+     "4 dans le logiciel Tallyquill", "4 dans le logiciel", "4 "},
+    {"after the digit there", &FrameMain::m_samePercentText /* 3 */, "5", "12345", "12345", "512"},
+    {"first line only", &FrameMain::m_closeDistanceText /* 4 */, "", "Valeur 12\n345 fin",
+     "12\n345", "12"},
+    {"full field", &FrameMain::m_samePercentText /* 3 */, "999", "Valeur 1", "1", "999"},
+    {"what fits goes whole", &FrameMain::m_closeDistanceText /* 4 */, "7", "Valeur 12", "12",
+     "712"},
+};
+
+class NumberFieldInputTest : public FrameTest {
+  protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        openFrame();
+    }
+    void prepare(const Case& c) {
+        field(c)->ChangeValue(wxString::FromUTF8(c.before));
+        TextCtrlCustom* main = m_frame->m_mainText;
+        main->ChangeValue(wxString::FromUTF8(c.text));
+        const long from = positionOf(main, c.selected);
+        main->SetSelection(from, from + static_cast<long>(wxString::FromUTF8(c.selected).length()));
+        pumpEvents(50);
+    }
+    wxTextCtrl* field(const Case& c) { return m_frame->*c.field; }
+    // A point in the field after its text.
+    wxPoint fieldEnd(const Case& c) {
+        const wxRect rect = field(c)->GetScreenRect();
+        return wxPoint(rect.GetRight() - 3, rect.GetTop() + rect.GetHeight() / 2);
+    }
+};
+
+}  // namespace
+
+TEST_F(NumberFieldInputTest, MiddleClickPastesWhatFitsOfThePrimarySelection) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        prepare(c);
+        wxUIActionSimulator sim;
+        sim.MouseMove(fieldEnd(c));
+        pumpEvents(30);
+        sim.MouseClick(wxMOUSE_BTN_MIDDLE);
+        pumpEvents(200);
+        EXPECT_EQ(field(c)->GetValue().utf8_string(), c.after);
+        // The main text keeps its text.
+        EXPECT_EQ(m_frame->m_mainText->GetValue().utf8_string(), c.text);
+    }
+}
+
+TEST_F(NumberFieldInputTest, DropPutsInWhatFitsOfTheDraggedText) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        prepare(c);
+        wxUIActionSimulator sim;
+        TextCtrlCustom* main = m_frame->m_mainText;
+        const wxPoint start = characterScreenPoint(main, positionOf(main, c.selected));
+        sim.MouseMove(start);
+        pumpEvents(30);
+        sim.MouseDown();
+        pumpEvents(30);
+        const wxPoint end = fieldEnd(c);
+        for (int step = 1; step <= 10; ++step) {
+            sim.MouseMove(start + (end - start) * step / 10);
+            pumpEvents(30);
+        }
+        pumpEvents(100);
+        sim.MouseUp();
+        pumpEvents(300);
+        EXPECT_EQ(field(c)->GetValue().utf8_string(), c.after);
+        EXPECT_EQ(main->GetValue().utf8_string(), c.text);  // copied, not moved
+    }
+}
