@@ -29,14 +29,6 @@ EditHistory::~EditHistory() {
     g_object_unref(m_buffer);
 }
 
-std::size_t EditHistory::storedBytes() const {
-    std::size_t bytes = 0;
-    for (const std::vector<Step>* steps : {&m_undo, &m_redo})
-        for (const Step& step : *steps)
-            for (const Edit& edit : step.edits) bytes += edit.text.size();
-    return bytes;
-}
-
 void EditHistory::onBeginUserAction(GtkTextBuffer*, void* self) {
     auto* history = static_cast<EditHistory*>(self);
     if (history->m_userActionDepth++ == 0) history->m_stepBegun = false;

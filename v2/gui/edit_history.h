@@ -7,7 +7,6 @@
 // they are never recorded, and an undo leaves them as they are.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -27,9 +26,6 @@ class EditHistory {
     // Each puts the caret after the last change it makes and shows it.
     void undo();
     void redo();
-
-    // Bytes of text held by the history (both directions).
-    std::size_t storedBytes() const;
 
   private:
     struct Edit {
