@@ -4,6 +4,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
