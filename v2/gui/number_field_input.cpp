@@ -96,7 +96,10 @@ void limitPastedSelectionAndDrops(wxTextCtrl* field, int capacity) {
 
     GtkEntry* entry = GTK_ENTRY(widget);
     field->Bind(wxEVT_MIDDLE_DOWN, [field, entry, limit](wxMouseEvent& event) {
-        if (!field->IsEditable()) {
+        gboolean primaryPaste = TRUE;
+        g_object_get(gtk_widget_get_settings(GTK_WIDGET(entry)), "gtk-enable-primary-paste",
+                     &primaryPaste, nullptr);
+        if (!primaryPaste || !field->IsEditable()) {
             event.Skip();
             return;
         }
