@@ -203,6 +203,13 @@ TEST_F(EditCommandsTest, KeysUndoAndRedoTypingPasteCutAndDelete) {
          wxMOD_CONTROL},
         {"delete", "passagers ", [] { key(WXK_DELETE); }, "Les attendaient le train.", 'Z',
          wxMOD_CONTROL | wxMOD_SHIFT},
+        {"drag and drop", "passagers ",
+         [this] {
+             const wxPoint end = main()->PositionToCoords(main()->GetLastPosition());
+             dragMouse(characterScreenPoint(main(), positionOf(main(), "passagers")),
+                       main()->ClientToScreen(end + wxPoint(4, main()->GetCharHeight() / 2)));
+         },
+         "Les attendaient le train.passagers ", 'Y', wxMOD_CONTROL},
         {"backspace", nullptr,
          [] {
              for (int i = 0; i < 6; ++i) key(WXK_BACK);

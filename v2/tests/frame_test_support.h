@@ -110,3 +110,20 @@ inline void pressKey(wxWindow* focus, int keyCode) {
     sim.Char(keyCode);
     settle();
 }
+
+// A drag with the left button held, in small steps so that the toolkit starts
+// a drag and drop, then the drop.
+inline void dragMouse(const wxPoint& from, const wxPoint& to) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(from);
+    pumpEvents(30);
+    sim.MouseDown();
+    pumpEvents(30);
+    for (int step = 1; step <= 10; ++step) {
+        sim.MouseMove(from + (to - from) * step / 10);
+        pumpEvents(30);
+    }
+    pumpEvents(100);
+    sim.MouseUp();
+    pumpEvents(300);
+}

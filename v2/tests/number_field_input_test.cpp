@@ -75,21 +75,8 @@ TEST_F(NumberFieldInputTest, DropPutsInWhatFitsOfTheDraggedText) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         prepare(c);
-        wxUIActionSimulator sim;
         TextCtrlCustom* main = m_frame->m_mainText;
-        const wxPoint start = characterScreenPoint(main, positionOf(main, c.selected));
-        sim.MouseMove(start);
-        pumpEvents(30);
-        sim.MouseDown();
-        pumpEvents(30);
-        const wxPoint end = fieldEnd(c);
-        for (int step = 1; step <= 10; ++step) {
-            sim.MouseMove(start + (end - start) * step / 10);
-            pumpEvents(30);
-        }
-        pumpEvents(100);
-        sim.MouseUp();
-        pumpEvents(300);
+        dragMouse(characterScreenPoint(main, positionOf(main, c.selected)), fieldEnd(c));
         EXPECT_EQ(field(c)->GetValue().utf8_string(), c.after);
         EXPECT_EQ(main->GetValue().utf8_string(), c.text);  // copied, not moved
     }
