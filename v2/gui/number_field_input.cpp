@@ -83,7 +83,7 @@ void pastePrimarySelection(GtkEntry* entry, int x, int y, Limit* limit) {
 
 }  // namespace
 
-void limitPastedSelectionAndDrops(wxTextCtrl* field, int capacity) {
+void limitUntypedInput(wxTextCtrl* field, int capacity) {
     GtkWidget* widget = field->GetConnectWidget();
     if (widget == nullptr || !GTK_IS_ENTRY(widget)) return;
     auto* limit = new Limit;
@@ -95,6 +95,9 @@ void limitPastedSelectionAndDrops(wxTextCtrl* field, int capacity) {
     g_signal_connect_after(widget, "drag-data-received", G_CALLBACK(onDropEnds), limit);
 
     GtkEntry* entry = GTK_ENTRY(widget);
+    // An emoji picked in the chooser goes in whole, past any capacity.
+    gtk_entry_set_input_hints(entry, static_cast<GtkInputHints>(gtk_entry_get_input_hints(entry) |
+                                                                GTK_INPUT_HINT_NO_EMOJI));
     field->Bind(wxEVT_MIDDLE_DOWN, [field, entry, limit](wxMouseEvent& event) {
         gboolean primaryPaste = TRUE;
         g_object_get(gtk_widget_get_settings(GTK_WIDGET(entry)), "gtk-enable-primary-paste",

@@ -160,7 +160,7 @@ void addNumberField(wxSizer* sizer, wxWindow* parent, int capacity, wxTextCtrl**
         field->SetInitialSize(wxSize(digitsWidth, 17));
     }
     limitTypedLength(field, capacity);
-    limitPastedSelectionAndDrops(field, capacity);
+    limitUntypedInput(field, capacity);
     sizer->Add(field, 0, 0, 0);
 }
 

@@ -2,6 +2,7 @@
 // or by a drop keeps to the field's capacity, on the real window.
 #include "gui/number_field_input.h"
 
+#include <gtk/gtk.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -80,4 +81,35 @@ TEST_F(NumberFieldInputTest, DropPutsInWhatFitsOfTheDraggedText) {
         EXPECT_EQ(field(c)->GetValue().utf8_string(), c.after);
         EXPECT_EQ(main->GetValue().utf8_string(), c.text);  // copied, not moved
     }
+}
+
+namespace {
+
+bool showsEmojiChooser(GtkWidget* widget) {
+    if (g_str_equal(G_OBJECT_TYPE_NAME(widget), "GtkEmojiChooser") && gtk_widget_get_mapped(widget))
+        return true;
+    bool found = false;
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_forall(
+            GTK_CONTAINER(widget),
+            [](GtkWidget* child, gpointer data) {
+                if (showsEmojiChooser(child)) *static_cast<bool*>(data) = true;
+            },
+            &found);
+    return found;
+}
+
+}  // namespace
+
+TEST_F(NumberFieldInputTest, EmojiChooserIsNotOffered) {
+    wxTextCtrl* field = m_frame->m_skipNbLettersMinText;
+    wxUIActionSimulator sim;
+    sim.MouseMove(field->GetScreenRect().GetPosition() + wxPoint(4, 4));
+    field->SetFocus();
+    pumpEvents(50);
+    sim.Char('.', wxMOD_CONTROL);
+    pumpEvents(300);
+    EXPECT_FALSE(showsEmojiChooser(m_frame->GetHandle()));
+    sim.Char(WXK_ESCAPE);
+    pumpEvents(100);
 }
