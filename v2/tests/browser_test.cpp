@@ -67,10 +67,15 @@ class NoBrowserTest : public FrameTest {
         restoreEnv("BROWSER", m_browser);
         FrameTest::TearDown();
     }
-    // Lets whatever would show come, then reads the log.
-    std::vector<std::string> settle() {
-        pumpEvents(500);
-        wxLog::FlushActive();
+    // What was logged, once the command's messages would have come (a
+    // message, or a new window, ends the wait early).
+    std::vector<std::string> logged(int shownBefore) {
+        pumpUntil(
+            [&] {
+                wxLog::FlushActive();
+                return !m_log->messages.empty() || shownTopLevels() > shownBefore;
+            },
+            500);
         return m_log->messages;
     }
 
@@ -88,14 +93,14 @@ TEST_F(NoBrowserTest, HelpCommandShowsNothing) {
     const int before = shownTopLevels();
     wxCommandEvent help(wxEVT_MENU, ID_HELP);
     m_frame->ProcessWindowEvent(help);
-    EXPECT_EQ(settle(), std::vector<std::string>());
+    EXPECT_EQ(logged(before), std::vector<std::string>());
     EXPECT_EQ(shownTopLevels(), before);
 }
 
 TEST_F(NoBrowserTest, AboutBoxLinkShowsNothing) {
     FrameAbout about;
     about.Show();
-    pumpEvents(300);
+    settle();
     wxHyperlinkCtrl* link = nullptr;
     for (wxWindow* child : about.GetChildren())
         if (auto* hyperlink = dynamic_cast<wxHyperlinkCtrl*>(child)) link = hyperlink;
@@ -104,8 +109,8 @@ TEST_F(NoBrowserTest, AboutBoxLinkShowsNothing) {
     wxUIActionSimulator sim;
     const wxRect rect = link->GetScreenRect();
     sim.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
-    pumpEvents(50);
+    settle();
     sim.MouseClick();
-    EXPECT_EQ(settle(), std::vector<std::string>());
+    EXPECT_EQ(logged(before), std::vector<std::string>());
     EXPECT_EQ(shownTopLevels(), before);
 }

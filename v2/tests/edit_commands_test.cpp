@@ -10,7 +10,6 @@
 #include <cctype>
 #include <functional>
 
-#include "core/word_marking.h"
 #include "gui/text_ctrl_custom.h"
 #include "tests/frame_test_support.h"
 
@@ -33,7 +32,7 @@ void setClipboard(const char* utf8) {
         gtk_clipboard_clear(clipboard());
     else
         gtk_clipboard_set_text(clipboard(), utf8, -1);
-    pumpEvents(30);
+    settle();
 }
 
 std::string clipboardText() {
@@ -43,22 +42,17 @@ std::string clipboardText() {
     return result;
 }
 
-bool waitFor(const std::function<bool()>& done, int milliseconds = 2000) {
-    for (int waited = 0; waited < milliseconds && !done(); waited += 20) pumpEvents(20);
-    return done();
-}
-
 // Keys to the window under the pointer.
 void key(int keyCode, int modifiers = wxMOD_NONE) {
     wxUIActionSimulator sim;
     sim.Char(keyCode, modifiers);
-    pumpEvents(150);
+    settle();
 }
 
 void type(const char* keys) {
     wxUIActionSimulator sim;
     sim.Text(keys);
-    pumpEvents(150);
+    settle();
 }
 
 // Once the popup menu shows: reads which standard entries are enabled (as
@@ -93,28 +87,28 @@ class EditCommandsTest : public FrameTest {
     TextCtrlCustom* main() { return m_frame->m_mainText; }
     void setText(TextCtrlCustom* field, const char* utf8) {
         field->ChangeValue(wxString::FromUTF8(utf8));
-        pumpEvents(30);
+        settle();
     }
     std::string value(TextCtrlCustom* field) { return field->GetValue().utf8_string(); }
     void focus(TextCtrlCustom* field) {
         wxUIActionSimulator sim;
         sim.MouseMove(field->GetScreenRect().GetPosition() + wxPoint(4, 4));
         field->SetFocus();
-        pumpEvents(50);
+        settle();
     }
     void selectWord(TextCtrlCustom* field, const char* word) {
         const long at = positionOf(field, word);
         ASSERT_GE(at, 0);
         field->SetSelection(at, at + static_cast<long>(wxString::FromUTF8(word).length()));
-        pumpEvents(30);
+        settle();
     }
     // Right-clicks the field at position, reads the menu and picks an entry.
     std::string pickFromMenu(TextCtrlCustom* field, long position, char mnemonic) {
         MenuReader reader(field->popupMenu(), mnemonic);
         reader.StartOnce(400);
         clickCharacter(field, position, wxMOD_NONE, wxMOUSE_BTN_RIGHT);
-        waitFor([&] { return !reader.states().empty(); });
-        pumpEvents(200);
+        pumpUntil([&] { return !reader.states().empty(); });
+        settle();
         return reader.states();
     }
 };
@@ -254,8 +248,6 @@ TEST_F(EditCommandsTest, TypedWordsUndoOneByOneAndANewEditDropsTheRedo) {
 }
 
 TEST_F(EditCommandsTest, ProcessingBetweenAnEditAndItsUndoKeepsBoth) {
-    const wxColour close(baseColour(MarkKind::Close).r, baseColour(MarkKind::Close).g,
-                         baseColour(MarkKind::Close).b);
     TextCtrlCustom* list = m_frame->m_topListText;
     setText(list, "");
     focus(list);
@@ -265,14 +257,14 @@ TEST_F(EditCommandsTest, ProcessingBetweenAnEditAndItsUndoKeepsBoth) {
     main()->SetInsertionPointEnd();
     type(" Fin");
     pressKey(main(), WXK_F5);
-    ASSERT_EQ(backgroundAt(main(), positionOf(main(), "maison")), close);
+    ASSERT_EQ(controlBackground(main(), positionOf(main(), "maison")), kCloseBase);
     ASSERT_NE(value(list), "x");
 
     key('Z', wxMOD_CONTROL);
     EXPECT_EQ(value(main()), "La maison bleue, la maison rouge. ");
     // The colours are no edit: they stay.
-    EXPECT_EQ(backgroundAt(main(), positionOf(main(), "maison")), close);
-    EXPECT_EQ(backgroundAt(main(), positionOf(main(), "maison", 5)), close);
+    EXPECT_EQ(controlBackground(main(), positionOf(main(), "maison")), kCloseBase);
+    EXPECT_EQ(controlBackground(main(), positionOf(main(), "maison", 5)), kCloseBase);
     key('Y', wxMOD_CONTROL);
     EXPECT_EQ(value(main()), "La maison bleue, la maison rouge. Fin");
 

@@ -116,14 +116,22 @@ inline void pressKey(wxWindow* focus, int keyCode) {
 inline void dragMouse(const wxPoint& from, const wxPoint& to) {
     wxUIActionSimulator sim;
     sim.MouseMove(from);
-    pumpEvents(30);
+    settle();
     sim.MouseDown();
-    pumpEvents(30);
+    settle();
     for (int step = 1; step <= 10; ++step) {
         sim.MouseMove(from + (to - from) * step / 10);
-        pumpEvents(30);
+        settle();
     }
-    pumpEvents(100);
+    // A position reached while the target still answers the one before is
+    // not taken: the end point is left and reached again once all is quiet.
+    // Each step, and the drop, take messages back and forth between the
+    // drag's source and its target, which one settle may end between.
+    for (int i = 0; i < 3; ++i) settle();
+    sim.MouseMove(to + wxPoint(1, 0));
+    for (int i = 0; i < 3; ++i) settle();
+    sim.MouseMove(to);
+    for (int i = 0; i < 3; ++i) settle();
     sim.MouseUp();
-    pumpEvents(300);
+    for (int i = 0; i < 3; ++i) settle();
 }

@@ -83,7 +83,7 @@ TEST_F(FrameTest, HelpAndStatisticsBoxesShowTheirIcons) {
              wxWindow* help = m_frame->FindWindow(14);
              wxUIActionSimulator sim;
              sim.MouseMove(help->GetScreenRect().GetPosition() + wxPoint(5, 5));
-             pumpEvents(30);
+             settle();
              sim.MouseClick();
          },
          GTK_MESSAGE_QUESTION, wxART_QUESTION},
@@ -95,7 +95,7 @@ TEST_F(FrameTest, HelpAndStatisticsBoxesShowTheirIcons) {
         Seen seen;
         const guint source = g_timeout_add(50, readAndClose, &seen);
         c.open();
-        for (int i = 0; i < 40 && !seen.seen; ++i) pumpEvents(50);
+        pumpUntil([&seen] { return seen.seen; });
         if (!seen.seen) g_source_remove(source);
         ASSERT_TRUE(seen.seen);
         EXPECT_EQ(seen.type, c.type);

@@ -45,7 +45,7 @@ class NumberFieldInputTest : public FrameTest {
         main->ChangeValue(wxString::FromUTF8(c.text));
         const long from = positionOf(main, c.selected);
         main->SetSelection(from, from + static_cast<long>(wxString::FromUTF8(c.selected).length()));
-        pumpEvents(50);
+        settle();
     }
     wxTextCtrl* field(const Case& c) { return m_frame->*c.field; }
     // A point in the field after its text.
@@ -63,9 +63,9 @@ TEST_F(NumberFieldInputTest, MiddleClickPastesWhatFitsOfThePrimarySelection) {
         prepare(c);
         wxUIActionSimulator sim;
         sim.MouseMove(fieldEnd(c));
-        pumpEvents(30);
+        settle();
         sim.MouseClick(wxMOUSE_BTN_MIDDLE);
-        pumpEvents(200);
+        settle();
         EXPECT_EQ(field(c)->GetValue().utf8_string(), c.after);
         // The main text keeps its text.
         EXPECT_EQ(m_frame->m_mainText->GetValue().utf8_string(), c.text);
@@ -106,10 +106,10 @@ TEST_F(NumberFieldInputTest, EmojiChooserIsNotOffered) {
     wxUIActionSimulator sim;
     sim.MouseMove(field->GetScreenRect().GetPosition() + wxPoint(4, 4));
     field->SetFocus();
-    pumpEvents(50);
+    settle();
     sim.Char('.', wxMOD_CONTROL);
-    pumpEvents(300);
+    settle();
     EXPECT_FALSE(showsEmojiChooser(m_frame->GetHandle()));
     sim.Char(WXK_ESCAPE);
-    pumpEvents(100);
+    settle();
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "gui/window_colours.h"
 #include "tests/frame_test_support.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::string screenColour(const wxPoint& point) {
 
 TEST_F(FrameTest, ToolbarsShowTheWindowBackgroundOnTheScreen) {
     openFrame();
-    pumpEvents(200);
+    settle();
     const std::string background =
         rgb(kWindowBackground.Red(), kWindowBackground.Green(), kWindowBackground.Blue());
     for (int id : {ID_TOOLBAR_SETTINGS, ID_TOOLBAR_ACTIONS, ID_TOOLBAR_TOPLIST}) {
