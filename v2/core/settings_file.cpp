@@ -1,5 +1,10 @@
 #include "core/settings_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -32,7 +37,7 @@ std::string composeContent(const Settings& s) {
 
 bool writeAll(std::FILE* file, const std::string& content) {
     const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    const bool flushed = std::fflush(file) == 0;
+    const bool flushed = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
     return written && flushed && !std::ferror(file);
 }
 
@@ -50,26 +55,104 @@ std::FILE* createTempBeside(const std::string& fileName, std::string& tempName) 
     return nullptr;
 }
 
-// Writes the content to a temporary file and renames it over fileName, which changes only
-// when the whole content is on disk.
-bool replaceFileContent(const std::string& fileName, const std::string& content) {
+// The file that a save must change: fileName itself, or the file at the end of its chain of
+// symbolic links (which need not exist yet). Empty when the chain does not end.
+std::string followLinks(const std::string& fileName) {
+    namespace fs = std::filesystem;
+    fs::path path = fileName;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) return path.string();
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec) return std::string();
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return std::string();
+}
+
+enum class Existing { None, Writable, Protected };
+
+// Whether the file exists and may be written. Only a regular file that this process may open
+// for writing counts as writable: a read-only file keeps its content.
+Existing existingFile(const std::string& fileName) {
+    struct stat info {};
+    if (::lstat(fileName.c_str(), &info) != 0)
+        return errno == ENOENT ? Existing::None : Existing::Protected;
+    if (!S_ISREG(info.st_mode)) return Existing::Protected;
+    const int fd = ::open(fileName.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Existing::Protected;
+    ::close(fd);
+    return Existing::Writable;
+}
+
+enum class Replaced { Yes, NoTempFile, WriteFailed, RenameFailed };
+
+// Writes the content to a temporary file beside fileName and renames it over fileName, which
+// changes only when the whole content is on disk. The temporary file is gone afterwards.
+Replaced replaceByRename(const std::string& fileName, const std::string& content) {
     namespace fs = std::filesystem;
     std::string tempName;
     std::FILE* file = createTempBeside(fileName, tempName);
-    if (file == nullptr) return false;
-    bool ok = writeAll(file, content);
-    if (std::fclose(file) != 0) ok = false;
+    if (file == nullptr) return Replaced::NoTempFile;
+    bool written = writeAll(file, content);
+    if (std::fclose(file) != 0) written = false;
     std::error_code ec;
-    if (ok) {
+    if (written) {
         // Keep the permissions of the file being replaced.
         const fs::file_status old = fs::status(fileName, ec);
         if (!ec && fs::is_regular_file(old)) fs::permissions(tempName, old.permissions(), ec);
         ec.clear();
         fs::rename(tempName, fileName, ec);
-        ok = !ec;
+        if (!ec) return Replaced::Yes;
     }
-    if (!ok) fs::remove(tempName, ec);
-    return ok;
+    fs::remove(tempName, ec);
+    return written ? Replaced::RenameFailed : Replaced::WriteFailed;
+}
+
+// Overwrites the file itself, for a directory where no file can be created or renamed. Room
+// for the whole content is reserved first, so that a full disk fails before a byte changes;
+// a write failing later leaves the file partly rewritten.
+bool overwriteInPlace(const std::string& fileName, const std::string& content) {
+    const int fd = ::open(fileName.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const auto size = static_cast<off_t>(content.size());
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (ok && info.st_size < size) {
+        const int reserved = ::posix_fallocate(fd, 0, size);
+        ok = reserved == 0 || reserved == EOPNOTSUPP || reserved == EINVAL;
+    }
+    for (std::size_t done = 0; ok && done < content.size();) {
+        const ssize_t n =
+            ::pwrite(fd, content.data() + done, content.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<std::size_t>(n);
+    }
+    ok = ok && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+// Replaces the content of the file that fileName names, following symbolic links. A file that
+// exists but may not be written, or is not a regular file, keeps its content.
+bool replaceFileContent(const std::string& fileName, const std::string& content) {
+    const std::string target = followLinks(fileName);
+    if (target.empty()) return false;
+    const Existing existing = existingFile(target);
+    if (existing == Existing::Protected) return false;
+    switch (replaceByRename(target, content)) {
+        case Replaced::Yes:
+            return true;
+        case Replaced::WriteFailed:  // a full disk: writing the file itself would fail as well
+            return false;
+        case Replaced::NoTempFile:
+        case Replaced::RenameFailed:
+            break;
+    }
+    if (existing != Existing::Writable) return false;
+    return overwriteInPlace(target, content);
 }
 
 bool readFileBytes(const std::string& fileName, std::string& content) {

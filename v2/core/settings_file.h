@@ -6,9 +6,11 @@
 
 #include "core/settings.h"
 
-// Writes the whole record (unclamped; m_hiddenList is never written). The old file is replaced
-// only once the new content is complete on disk, so a failed write leaves it whole. Returns
-// whether the file was written; callers may ignore it.
+// Writes the whole record (unclamped; m_hiddenList is never written). A symbolic link is followed
+// and its target written. The old file is replaced only once the new content is complete on
+// disk, so a failed write leaves it whole; a file that may not be written keeps its content.
+// Where no file can be created or renamed beside it, a writable file is rewritten in place.
+// Returns whether the file was written; callers may ignore it.
 bool saveSettings(const std::string& fileName, const Settings& settings);
 
 // Fills the record from the file and clamps it. True only if the file exists, yields at least

@@ -252,20 +252,6 @@ TEST_F(SettingsFileTest, FailedSaveInAMissingDirectoryCreatesNothing) {
     EXPECT_TRUE(entries().empty());
 }
 
-TEST_F(SettingsFileTest, FailedSaveInAReadOnlyDirectoryLeavesTheOldFile) {
-    const std::string old = "m_skipActive = 0\n";
-    writeBytes(path(), old);
-    ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
-    const std::string probe = path("probe");
-    if (std::ofstream(probe).good()) {
-        fs::remove(probe);
-        GTEST_SKIP() << "directory permissions are not enforced for this user";
-    }
-    EXPECT_FALSE(saveSettings(path(), defaults()));
-    EXPECT_EQ(readBytes(path()), old);
-    EXPECT_EQ(entries(), std::vector<std::string>{"config.txt"});
-}
-
 TEST_F(SettingsFileTest, WriteFailingHalfwayLeavesTheOldFile) {
     const std::string old = "m_skipActive = 0\n";
     writeBytes(path(), old);
