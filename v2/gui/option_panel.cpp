@@ -20,7 +20,11 @@
 #include "gui/frame_main.h"
 #include "gui/icon_message_dialog.h"
 #include "gui/icons.h"
+<<<<<<< HEAD
 #include "gui/number_field_input.h"
+=======
+#include "gui/list_input_text.h"
+>>>>>>> 5405e19 (List inputs: long lists shown in lines of a bounded length, a NUL byte shown as the stand-in character instead of emptying the input)
 #include "gui/window_colours.h"
 #include "gui/wx_convert.h"
 
@@ -49,7 +53,7 @@ void setNumber(wxTextCtrl* field, int value) {
 int readNumber(const wxTextCtrl* field) { return parseLeadingInt(toBytes(field->GetValue())); }
 
 wxString listText(const std::vector<std::string>& items, const char* separator) {
-    return toWx(joinList(items, separator));
+    return toWx(listInputText(items, separator));
 }
 
 std::vector<std::string> readList(const wxTextCtrl* input, const char* separator) {
