@@ -73,9 +73,22 @@ long TextCtrlCustom::characterAt(const wxPoint& point) const {
     return position;
 }
 
+namespace {
+
+// GTK reports the third press of a triple click twice, as a press and as a triple press, and
+// both reach the control as wxEVT_LEFT_DOWN: only the first is a click.
+bool isTriplePress() {
+    GdkEvent* current = gtk_get_current_event();
+    const bool triple = current != nullptr && current->type == GDK_3BUTTON_PRESS;
+    if (current != nullptr) gdk_event_free(current);
+    return triple;
+}
+
+}  // namespace
+
 void TextCtrlCustom::OnLeftDown(wxMouseEvent& event) {
     const long position = characterAt(event.GetPosition());
-    if (position >= 0 && m_owner != nullptr) {
+    if (position >= 0 && m_owner != nullptr && !isTriplePress()) {
         if (m_isMainText)
             m_owner->onTextClick(position, event.ControlDown(), event.AltDown());
         else
