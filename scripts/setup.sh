@@ -2,7 +2,8 @@
 # Installs the packages that building needs (Debian/Ubuntu), and with
 #   --test        what the tests need as well (a virtual X display),
 #   --bench       what the benchmarks need (a virtual display, the French Debian reference),
-#   --screenshot  what scripts/screenshot.sh needs (a virtual display, X tools, ImageMagick).
+#   --screenshot  what scripts/screenshot.sh needs (a virtual display, X tools, ImageMagick),
+#   --fuzz        what scripts/fuzz.sh needs (clang and its libFuzzer runtime).
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libwxgtk3.2-dev libgtk-3-dev libgtest-dev libgmock-dev)
@@ -12,7 +13,8 @@ for option in "$@"; do
     --test) packages+=("${display[@]}") ;;
     --bench) packages+=("${display[@]}" debian-reference-fr) ;;
     --screenshot) packages+=("${display[@]}" x11-utils imagemagick) ;;
-    *) echo "usage: $0 [--test] [--bench] [--screenshot]" >&2; exit 2 ;;
+    --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+    *) echo "usage: $0 [--test] [--bench] [--screenshot] [--fuzz]" >&2; exit 2 ;;
   esac
 done
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds with warnings as errors and runs every test: the normal build
 # (GUI tests on a virtual display), then every test again under AddressSanitizer
-# and UBSan.
+# and UBSan, then each fuzz target for a short bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh --test
+bash scripts/setup.sh --test --fuzz
 bash scripts/build.sh --asan -DTQ_WERROR=ON
 jobs=$(nproc)
 # Simulated input is global to a display, so GUI tests run one at a time.
@@ -22,3 +22,5 @@ ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build-asan --output-on-failure -LE 
 # LeakSanitizer reports as leaks: the GUI run checks memory errors only.
 echo "== GUI tests under AddressSanitizer and UBSan"
 ASAN_OPTIONS=detect_leaks=0 gui_tests build-asan
+echo "== fuzz targets, 15 s each"
+bash scripts/fuzz.sh 15
