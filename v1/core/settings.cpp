@@ -1,9 +1,8 @@
 #include "core/settings.h"
 
 #include <climits>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+
+#include "core/file_replace.h"
 
 const std::array<IntField, 7> kIntFields = {{
     {"Nombre de lettres minimum", &Settings::m_skipNbLettersMin, 3, 10, 4},
@@ -33,11 +32,9 @@ const IntField& field(int Settings::*member) {
 }
 
 // The whole file as bytes; false when it cannot be read.
+// Only a regular file is read: a pipe or a device would block the start-up.
 bool readFile(const std::string& fileName, std::string& content) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return false;
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    return readRegularFile(fileName, content);
 }
 
 }  // namespace
@@ -57,8 +54,8 @@ void Settings::clampSettings() {
 
 bool Settings::loadSettings(const std::string& fileName) {
     {
-        std::ifstream in(fileName, std::ios::binary);
-        if (!in) return false;
+        std::string content;
+        if (!readFile(fileName, content)) return false;
     }
     bool all = true;
     // Declared order, the list after the fourth number.
@@ -101,16 +98,7 @@ bool Settings::saveSettings(const std::string& fileName) const {
         content += l;
     }
 
-    const std::string temporary = fileName + ".tmp";
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    if (out == nullptr) return false;
-    const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size();
-    const bool closed = std::fclose(out) == 0;
-    if (!written || !closed || std::rename(temporary.c_str(), fileName.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return replaceFileContent(fileName, content);
 }
 
 bool readStringKey(const std::string& fileName, const std::string& key, std::string& out) {

@@ -16,9 +16,9 @@ struct Settings {
     // Reads the eight keys, then clamps. True when the file could be read and
     // every key was found; a missing key leaves its field as it was.
     bool loadSettings(const std::string& fileName);
-    // Writes the whole file. The new content goes to a temporary file in the same
-    // directory that replaces the old one, so a failed write leaves it whole.
-    // False when the file could not be written.
+    // Writes the whole file with replaceFileContent (core/file_replace.h): a failed
+    // write leaves the old file whole, a read-only file keeps its content, a symbolic
+    // link's target is written. False when the file could not be written.
     bool saveSettings(const std::string& fileName) const;
 
     int m_skipNbLettersMin;

@@ -1,8 +1,10 @@
 #include "core/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <climits>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -108,7 +110,12 @@ TEST(SettingsFile, ReplacesTheOldContent) {
     TempDir::write(path, std::string(5000, 'x'));
     ASSERT_TRUE(Settings().saveSettings(path));
     EXPECT_EQ(TempDir::read(path), kDefaultFile);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    // No temporary file is left beside it.
+    std::vector<std::string> names;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"Tallyquill.txt"});
 }
 
 TEST(SettingsFile, NegativeValuesAndALineBreakInTheListAreWrittenAsTheyAre) {
@@ -143,9 +150,17 @@ TEST(SettingsFile, AFailedWriteLeavesTheOldFile) {
     const std::string path = dir.file("Tallyquill.txt");
     const std::string old = replaceLine("minimum = 4", "minimum = 7");
     TempDir::write(path, old);
-    // The temporary file cannot be created where a directory stands.
-    std::filesystem::create_directory(path + ".tmp");
-    EXPECT_FALSE(Settings().saveSettings(path));
+    // Files may not grow past 100 bytes: the write of the new content fails part way.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = Settings().saveSettings(path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(written);
     EXPECT_EQ(TempDir::read(path), old);
     // Nor in a directory that does not exist.
     EXPECT_FALSE(Settings().saveSettings(dir.file("missing/Tallyquill.txt")));
