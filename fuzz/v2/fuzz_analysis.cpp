@@ -1,22 +1,22 @@
 // The analysis and the click passes on an in-memory text field, with any text and any record
 // (out-of-range values included: processing clamps them, as the window does before it calls
-// the analysis). The fast analysis must paint what the direct one paints, a second click on
+// the analysis). The analysis must paint what the reference of the tests paints, a second click on
 // the highlighted word changes nothing, and a word already skipped is not added again. (Hiding a
 // word and showing it again need not restore every colour: a one-letter word is judged by the
 // colour of the character after it.)
 #include <fuzzer/FuzzedDataProvider.h>
-#include <wx/log.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "core/repetition_analysis_detail.h"
+#include "core/repetition_analysis.h"
 #include "core/settings.h"
 #include "core/string_utils.h"
 #include "core/word_marking.h"
 #include "core/word_tests.h"
+#include "tests/analysis_reference.h"
 
 namespace {
 
@@ -67,7 +67,6 @@ std::string wordAt(const std::string& text, std::size_t position) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static wxLogNull noTraces;
     FuzzedDataProvider in(data, size);
     const Settings settings = record(in);
     const int ticks = in.ConsumeIntegral<int>();
@@ -75,16 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = in.ConsumeRemainingBytesAsString();
     NoProgress gauge;
 
-    MemorySurface direct(text), fast(text);
-    std::string directOutput, fastOutput, highlighted = "x";
+    MemorySurface fast(text);
+    std::string fastOutput, highlighted = "x";
     g_progressTicks = ticks;
-    analysis_detail::processText(settings, gauge, highlighted, direct, directOutput,
-                                 analysis_detail::Method::Direct);
-    g_progressTicks = ticks;
-    highlighted = "x";
-    analysis_detail::processText(settings, gauge, highlighted, fast, fastOutput,
-                                 analysis_detail::Method::Fast);
-    if (directOutput != fastOutput || direct.colours() != fast.colours()) std::abort();
+    processText(settings, gauge, highlighted, fast, fastOutput);
+    const ReferenceOutcome expected = referenceAnalysis(text, settings, ticks);
+    if (expected.output != fastOutput || expected.colours != fast.colours()) std::abort();
     if (fast.text() != text || fast.colours().size() != text.size()) std::abort();
 
     const std::string word = wordAt(text, text.empty() ? 0 : clickAt % text.size());

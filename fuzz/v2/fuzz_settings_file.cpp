@@ -2,7 +2,6 @@
 // unchanged from a save and a second load.
 #include <stdlib.h>
 #include <unistd.h>
-#include <wx/log.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -13,10 +12,6 @@
 #include "core/settings_file.h"
 
 namespace {
-
-struct QuietLog : wxLog {
-    void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override {}
-};
 
 // A directory of its own, in memory when the system has one; removed at exit (the name is
 // never destroyed, so that the exit handler can still read it).
@@ -37,8 +32,6 @@ const std::string& workDir() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static QuietLog quiet;
-    wxLog::SetActiveTarget(&quiet);
     const std::string input = workDir() + "/input.txt";
     const std::string saved = workDir() + "/config.txt";
     std::FILE* file = std::fopen(input.c_str(), "wb");

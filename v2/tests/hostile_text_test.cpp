@@ -43,7 +43,7 @@ class HostileTextTest : public FrameTest {
     // boundary of the memory surface, and a sample of the rest, with the window.
     void processAndCompare(const std::string& utf8) {
         main()->ChangeValue(wxString::FromUTF8(utf8.c_str(), utf8.size()));
-        pumpEvents(50);
+        settle();
         const std::string bytes = toBytes(main()->GetValue());
         ASSERT_EQ(bytes.size(), main()->GetValue().length());
         ASSERT_EQ(static_cast<long>(bytes.size()), main()->GetLastPosition());
@@ -76,9 +76,8 @@ class HostileTextTest : public FrameTest {
         highlightWord(m_highlighted, m_memory, topList, true, word, m_settings, gauge);
         clickCharacter(main(), position);
         // On a huge paragraph the toolkit may take a while to lay out before the click lands.
-        const wxMilliClock_t end = wxGetLocalTimeMillis() + 20000;
-        while (m_frame->m_highlightedWord != word && wxGetLocalTimeMillis() < end) pumpEvents(20);
-        EXPECT_TRUE(m_frame->m_highlightedWord == word) << "the click did not reach the word";
+        EXPECT_TRUE(pumpUntil([&] { return m_frame->m_highlightedWord == word; }, 20000))
+            << "the click did not reach the word";
         compare();
     }
 
@@ -89,13 +88,14 @@ class HostileTextTest : public FrameTest {
             const bool boundary = i == 0 || colours[i] != colours[i - 1] ||
                                   (i + 1 < colours.size() && colours[i] != colours[i + 1]);
             if (!boundary && i % 997 != 0) continue;
-            const Colour c = colours[i];
-            const wxColour shown = backgroundAt(main(), static_cast<long>(i));
-            const wxColour expected(c.r, c.g, c.b);
+            const Colour expected = colours[i];
+            const Colour shown = controlBackground(main(), static_cast<long>(i));
             if (shown != expected) {
                 ++mismatches;
-                ADD_FAILURE() << "position " << i << ": shown " << shown.GetAsString().utf8_str()
-                              << ", expected " << expected.GetAsString().utf8_str();
+                ADD_FAILURE() << "position " << i << ": shown " << int(shown.r) << ","
+                              << int(shown.g) << "," << int(shown.b) << ", expected "
+                              << int(expected.r) << "," << int(expected.g) << ","
+                              << int(expected.b);
             }
         }
     }

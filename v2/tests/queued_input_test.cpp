@@ -19,7 +19,7 @@ TEST_F(QueuedInputTest, AltClicksQueuedDuringProcessingToggleTheWordOnceEach) {
     while (text.size() < 200000) text += "Le jardin et la maison, le jardin sous la pluie.\n";
     TextCtrlCustom* main = m_frame->m_mainText;
     main->ChangeValue(wxString::FromUTF8(text.c_str()));
-    pumpEvents(100);
+    settle();
     const long at = positionOf(main, "maison");
     for (int clicks = 1; clicks <= 4; ++clicks) {
         SCOPED_TRACE(clicks);
@@ -29,7 +29,7 @@ TEST_F(QueuedInputTest, AltClicksQueuedDuringProcessingToggleTheWordOnceEach) {
         wxUIActionSimulator sim;
         sim.MouseMove(point);
         main->SetFocus();
-        pumpEvents(50);
+        settle();
         // All of it reaches the window before the F5 pass starts.
         sim.Char(WXK_F5);
         for (int i = 0; i < clicks; ++i) {
@@ -38,10 +38,8 @@ TEST_F(QueuedInputTest, AltClicksQueuedDuringProcessingToggleTheWordOnceEach) {
             sim.KeyUp(WXK_ALT);
         }
         // The pass ends when the Top list is written; the queued clicks follow at once.
-        const wxMilliClock_t end = wxGetLocalTimeMillis() + 20000;
-        while (m_frame->m_topListText->IsEmpty() && wxGetLocalTimeMillis() < end) pumpEvents(20);
-        ASSERT_FALSE(m_frame->m_topListText->IsEmpty());
-        pumpEvents(300);
+        ASSERT_TRUE(pumpUntil([this] { return !m_frame->m_topListText->IsEmpty(); }, 20000));
+        settle();
         const std::vector<std::string> hidden = m_frame->controlsToSettings().m_hiddenList;
         EXPECT_EQ(std::count(hidden.begin(), hidden.end(), "maison"), clicks % 2);
     }

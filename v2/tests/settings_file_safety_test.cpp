@@ -3,7 +3,6 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <wx/log.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -17,23 +16,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct QuietLog : wxLog {
-    void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override {}
-};
-
 const std::string kOld = "m_skipActive = 0\n";
 
 class SettingsFileSafetyTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        previousLog_ = wxLog::SetActiveTarget(&quiet_);
         char pattern[] = "/tmp/tq2-settings-safety-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
         defaultSettings(defaults_);
     }
     void TearDown() override {
-        wxLog::SetActiveTarget(previousLog_);
         std::error_code ec;
         for (const auto& e : fs::recursive_directory_iterator(dir_, ec))
             if (fs::is_directory(e.symlink_status(ec)))
@@ -80,8 +73,6 @@ class SettingsFileSafetyTest : public ::testing::Test {
 
     std::string dir_;
     Settings defaults_;
-    QuietLog quiet_;
-    wxLog* previousLog_ = nullptr;
 };
 
 TEST_F(SettingsFileSafetyTest, ReadOnlyFileInAWritableDirectoryKeepsItsContent) {
