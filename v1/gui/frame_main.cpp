@@ -14,6 +14,7 @@
 
 #include "core/mark_style.h"
 #include "gui/icons.h"
+#include "gui/skip_list_input.h"
 #include "gui/text_views.h"
 #include "gui/wx_convert.h"
 
@@ -282,7 +283,7 @@ void FrameMain::settingsToControls(const Settings& settings) {
     m_sameCheck->SetValue(settings.m_sameActive == 1);
     m_sameNbLettersText->SetValue(wxString::Format(wxS("%d"), settings.m_sameNbLetters));
     m_samePercentText->SetValue(wxString::Format(wxS("%d"), settings.m_samePercent));
-    m_skipWordsText->SetValue(toWx(settings.m_skipWords));
+    m_skipWordsText->SetValue(toWx(skipListShown(settings.m_skipWords)));
 }
 
 Settings FrameMain::controlsToSettings() {
@@ -294,7 +295,7 @@ Settings FrameMain::controlsToSettings() {
     settings.m_distantNb = number(m_distantNbText);
     settings.m_distantDistance = number(m_distantDistanceText);
     settings.m_closeDistance = number(m_closeDistanceText);
-    settings.m_skipWords = toBytes(m_skipWordsText->GetValue());
+    settings.m_skipWords = skipListRead(toBytes(m_skipWordsText->GetValue()));
     settings.m_sameActive = m_sameCheck->GetValue() ? 1 : 0;
     settings.m_sameNbLetters = number(m_sameNbLettersText);
     settings.m_samePercent = number(m_samePercentText);
