@@ -52,18 +52,6 @@ Settings record(FuzzedDataProvider& in) {
     return s;
 }
 
-// The lower-cased word at a position, as a click takes it; empty on a blank.
-std::string wordAt(const std::string& text, std::size_t position) {
-    if (position >= text.size() || text[position] == ' ') return "";
-    const int start = wordStart(text, static_cast<int>(position));
-    const int end = wordEnd(text, start);
-    if (end <= start) return "";
-    std::string word =
-        text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-    toLowerString(word);
-    return word;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -82,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (expected.output != fastOutput || expected.colours != fast.colours()) std::abort();
     if (fast.text() != text || fast.colours().size() != text.size()) std::abort();
 
-    const std::string word = wordAt(text, text.empty() ? 0 : clickAt % text.size());
+    const std::string word =
+        wordAtPosition(text, text.empty() ? 0 : static_cast<long>(clickAt % text.size()));
     if (word.empty()) return 0;
 
     MemorySurface topList(fastOutput);

@@ -9,7 +9,6 @@
 
 #include "core/repetition_analysis.h"
 #include "core/settings.h"
-#include "core/string_utils.h"
 #include "core/word_marking.h"
 #include "core/word_tests.h"
 #include "gui/text_ctrl_custom.h"
@@ -65,11 +64,7 @@ class HostileTextTest : public FrameTest {
 
     // A plain click on the word at a position, in the window and in memory.
     void clickAndCompare(long position) {
-        const std::string bytes = m_memory.text();
-        const int start = wordStart(bytes, static_cast<int>(position));
-        std::string word = bytes.substr(static_cast<std::size_t>(start),
-                                        static_cast<std::size_t>(wordEnd(bytes, start) - start));
-        toLowerString(word);
+        const std::string word = wordAtPosition(m_memory.text(), position);
         ASSERT_FALSE(word.empty());
         MemorySurface topList(toBytes(m_frame->m_topListText->GetValue()));
         NoProgress gauge;
