@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Times the current program's window on hostile texts built from the French Debian reference
+# Times both programs' windows on hostile texts built from the French Debian reference
 # (package debian-reference-fr): each line given characters outside the Basic Multilingual
 # Plane, CJK, combining accents and right-to-left words, repeated to SIZE characters
 # (default 10,000,000); and the same text as one line of ONE_LINE characters (default
@@ -11,8 +11,12 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 size=${2:-10000000}
 one_line=${3:-100000}
-bench=$(find "$build" -name tq2_window_bench -type f -perm -u+x | head -n 1)
-[ -n "$bench" ] || { echo "no tq2_window_bench under $build" >&2; exit 1; }
+benches=()
+for name in tq2_window_bench tq1_window_bench; do
+  bench=$(find "$build" -name "$name" -type f -perm -u+x | head -n 1)
+  [ -n "$bench" ] || { echo "no $name under $build" >&2; exit 1; }
+  benches+=("$bench")
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 gunzip -c /usr/share/debian-reference/debian-reference.fr.txt.gz |
@@ -31,9 +35,11 @@ text = "".join(text)[:size]
 open(out + "/hostile.txt", "w", encoding="utf-8").write(text)
 open(out + "/one_line.txt", "w", encoding="utf-8").write(text[:one_line].replace("\n", " "))
 ' "$size" "$one_line" "$work"
-for name in hostile one_line; do
-  echo "== $name: $(python3 -c 'import sys; print(len(open(sys.argv[1], encoding="utf-8").read()))' "$work/$name.txt") characters"
-  (cd "$work" && xvfb-run -a -s "-screen 0 1600x1200x24" \
-    /usr/bin/time -f "peak resident memory: %M KB, %e s" "$OLDPWD/$bench" "$work/$name.txt" 2>&1 |
-    grep -v "Debug:")
+for bench in "${benches[@]}"; do
+  for name in hostile one_line; do
+    echo "== $(basename "$bench"), $name: $(python3 -c 'import sys; print(len(open(sys.argv[1], encoding="utf-8").read()))' "$work/$name.txt") characters"
+    (cd "$work" && xvfb-run -a -s "-screen 0 1600x1200x24" \
+      /usr/bin/time -f "peak resident memory: %M KB, %e s" "$OLDPWD/$bench" "$work/$name.txt" 2>&1 |
+      grep -v "Debug:")
+  done
 done
