@@ -20,11 +20,8 @@
 #include "gui/frame_main.h"
 #include "gui/icon_message_dialog.h"
 #include "gui/icons.h"
-<<<<<<< HEAD
-#include "gui/number_field_input.h"
-=======
 #include "gui/list_input_text.h"
->>>>>>> 5405e19 (List inputs: long lists shown in lines of a bounded length, a NUL byte shown as the stand-in character instead of emptying the input)
+#include "gui/number_field_input.h"
 #include "gui/window_colours.h"
 #include "gui/wx_convert.h"
 
