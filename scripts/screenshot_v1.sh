@@ -11,20 +11,7 @@ bash scripts/setup.sh --screenshot
 build=${BUILD_DIR:-build}
 if [ -z "${BUILD_DIR:-}" ]; then bash scripts/build.sh; fi
 mkdir -p out
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"  # the program reads and writes Tallyquill.txt here
-xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
-  "$1" & pid=$!
-  for _ in $(seq 1 100); do
-    if xwininfo -root -tree 2>/dev/null | grep -q "\"Tallyquill\""; then break; fi
-    sleep 0.1
-  done
-  sleep 1.5
-  import -window root "$2"
-  kill "$pid"; wait "$pid" 2>/dev/null || true
-' _ "$root/$build/v1/tallyquill-v1" "$root/out/v1-start.png"
-echo "wrote out/v1-start.png"
+bash scripts/picture_at_start.sh "$build/v1/tallyquill-v1" '"Tallyquill"' out/v1-start.png
 
 # The processed window and the dialogs, through the real window and real input.
 TQ_SCREENSHOT_DIR="$root/out" xvfb-run -a -s "-screen 0 1280x900x24" \
