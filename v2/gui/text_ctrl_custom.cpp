@@ -6,6 +6,7 @@
 #include "core/text_table.h"
 #include "gui/edit_commands.h"
 #include "gui/frame_main.h"
+#include "gui/long_word_wrap.h"
 #include "gui/wx_convert.h"
 
 namespace {
@@ -41,6 +42,7 @@ TextCtrlCustom::TextCtrlCustom(const wxSize& size, long style, bool isMain, Fram
     m_owner = owner;
     if (GtkTextBuffer* buffer = isMain ? textBuffer(this) : nullptr)
         g_signal_connect(buffer, "changed", G_CALLBACK(onBufferChanged), &m_styleMirror);
+    if (isMain) keepLongWordsWrapping(this);
 
     m_popupMenu = new wxMenu(wxString(), 0);
     if (isMain) {
