@@ -14,6 +14,7 @@
 
 #include "core/mark_style.h"
 #include "gui/icons.h"
+#include "gui/long_word_wrap.h"
 #include "gui/skip_list_input.h"
 #include "gui/text_views.h"
 #include "gui/wx_convert.h"
@@ -215,6 +216,7 @@ void FrameMain::buildControls() {
         column->m_highlightedWord = &m_highlightedWord;
         column->m_owner = this;
         column->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
+        keepLongWordsWrapping(column);
         topGroup->Add(column, 0, wxEXPAND, 0);
     }
 
@@ -229,6 +231,7 @@ void FrameMain::buildControls() {
     // A multi-line GTK control has no length limit (and asserts when given one).
     m_mainText->SetDefaultStyle(toWxTextAttr(defaultStyle()));
     m_mainText->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
+    keepLongWordsWrapping(m_mainText);
     m_mainText->AppendText(sampleText());
     setMinimum(m_mainText, wxSize(0, 0));
 

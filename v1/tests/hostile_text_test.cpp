@@ -108,8 +108,9 @@ TEST_F(HostileTextTest, StylesLandOnTheirWordsAmongCharactersOfEveryScript) {
     }
 }
 
-// Clicks are not tried here: past about two million pixels of one line the toolkit's
-// coordinates overflow, so that a point no longer maps to its character.
+// Clicks are not tried here: the toolkit lays a word of more than about 300,000 characters
+// out on one line, and past about two million pixels of a line its coordinates overflow,
+// so that a point no longer maps to its character.
 TEST_F(HostileTextTest, WordOfAMillionLettersIsOneWord) {
     processAndCompare(std::string(kSentence) + std::string(1000000, 'a') + " " + kSentence);
 }

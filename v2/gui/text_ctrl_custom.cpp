@@ -42,7 +42,7 @@ TextCtrlCustom::TextCtrlCustom(const wxSize& size, long style, bool isMain, Fram
     m_owner = owner;
     if (GtkTextBuffer* buffer = isMain ? textBuffer(this) : nullptr)
         g_signal_connect(buffer, "changed", G_CALLBACK(onBufferChanged), &m_styleMirror);
-    if (isMain) keepLongWordsWrapping(this);
+    keepLongWordsWrapping(this);
 
     m_popupMenu = new wxMenu(wxString(), 0);
     if (isMain) {

@@ -28,9 +28,12 @@ GtkClipboard* clipboard() { return gtk_clipboard_get(GDK_SELECTION_CLIPBOARD); }
 
 // nullptr empties the clipboard.
 void setClipboard(const char* utf8) {
-    if (utf8 == nullptr)
+    if (utf8 == nullptr) {
+        // Clearing empties only a clipboard this process owns through GTK: take it first
+        // (another test may have left it owned by wxClipboard).
+        gtk_clipboard_set_text(clipboard(), "", 0);
         gtk_clipboard_clear(clipboard());
-    else
+    } else
         gtk_clipboard_set_text(clipboard(), utf8, -1);
     settle();
 }

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "gui/text_ctrl_custom.h"
-
 #include "tests/frame_test_support.h"
 
 namespace {
@@ -22,8 +21,8 @@ TEST(WordRuns, CountsCharactersBetweenWhiteSpace) {
         {" mot", 0, 3, 3, false},
         {"mot ", 3, 0, 3, false},
         {"le jardin\tde\nla", 2, 2, 6, false},
-        {"été 😀😀 東京の", 3, 3, 3, false},   // characters, not bytes
-        {"a\u00a0b", 1, 1, 1, false},           // a no-break space is white space
+        {"été 😀😀 東京の", 3, 3, 3, false},  // characters, not bytes
+        {"a\u00a0b", 1, 1, 1, false},       // a no-break space is white space
         {"\n\n", 0, 0, 0, false},
     };
     for (const auto& c : cases) {
