@@ -351,10 +351,12 @@ std::string paragraphWith(long size, std::initializer_list<std::pair<long, const
 TEST_F(WxTextSurfaceTest, LongParagraphIsStyledOnItsFirstCharactersOnly) {
     const long bound = kColouredParagraphChars;
     // Repetitions near the paragraph's start, on both sides of the bound and past it.
-    const std::string longParagraph =
-        paragraphWith(bound + 3000, {{10, "maison"}, {40, "maison"}, {bound - 70, "porte"},
-                                     {bound - 3, "portes"}, {bound + 100, "jardin"},
-                                     {bound + 130, "jardin"}});
+    const std::string longParagraph = paragraphWith(bound + 3000, {{10, "maison"},
+                                                                   {40, "maison"},
+                                                                   {bound - 70, "porte"},
+                                                                   {bound - 3, "portes"},
+                                                                   {bound + 100, "jardin"},
+                                                                   {bound + 130, "jardin"}});
     const std::string shortParagraph = "le jardin, le jardin.";
     const struct {
         const char* name;
