@@ -17,27 +17,25 @@
 
 namespace {
 
-GtkTextBuffer* bufferOf(wxTextCtrl* control) {
-    GtkWidget* view = gtk_bin_get_child(GTK_BIN(control->GetHandle()));
-    return view != nullptr && GTK_IS_TEXT_VIEW(view) ? gtk_text_view_get_buffer(GTK_TEXT_VIEW(view))
-                                                     : nullptr;
-}
-
-// Each paragraph's characters past its first kColouredParagraphChars, as GTK
-// cuts the text into paragraphs (at \n, \r, \r\n and U+2029).
-std::vector<std::pair<long, long>> uncolouredRanges(GtkTextBuffer* buffer, long size) {
+// Each paragraph's characters past its first kColouredParagraphChars; a
+// paragraph ends where GTK ends it, at \n, \r, \r\n or U+2029.
+std::vector<std::pair<long, long>> uncolouredRanges(const wxString& value) {
     std::vector<std::pair<long, long>> ranges;
-    if (buffer == nullptr || size <= kColouredParagraphChars) return ranges;
-    GtkTextIter line;
-    gtk_text_buffer_get_start_iter(buffer, &line);
-    do {
-        if (gtk_text_iter_get_chars_in_line(&line) <= kColouredParagraphChars) continue;
-        GtkTextIter end = line;
-        gtk_text_iter_forward_to_line_end(&end);
-        const long from = gtk_text_iter_get_offset(&line) + kColouredParagraphChars;
-        const long to = gtk_text_iter_get_offset(&end);
-        if (from < to) ranges.emplace_back(from, to);
-    } while (gtk_text_iter_forward_line(&line));
+    if (static_cast<long>(value.length()) <= kColouredParagraphChars) return ranges;
+    long pos = 0;
+    long start = 0;
+    const auto paragraphEnds = [&] {
+        if (pos - start > kColouredParagraphChars)
+            ranges.emplace_back(start + kColouredParagraphChars, pos);
+    };
+    for (const wxUniChar c : value) {
+        if (c == '\n' || c == '\r' || c == 0x2029) {
+            paragraphEnds();
+            start = pos + 1;
+        }
+        ++pos;
+    }
+    paragraphEnds();
     return ranges;
 }
 
@@ -64,7 +62,9 @@ WxTextSurface::~WxTextSurface() { flush(); }
 
 std::string WxTextSurface::text() const {
     forgetText();
-    return toBytes(m_control->GetValue());
+    const wxString value = m_control->GetValue();
+    m_uncoloured = uncolouredRanges(value);
+    return toBytes(value);
 }
 
 void WxTextSurface::forgetText() const {
@@ -78,7 +78,7 @@ long WxTextSurface::length() const {
 }
 
 const std::vector<std::pair<long, long>>& WxTextSurface::uncoloured() const {
-    if (!m_uncoloured) m_uncoloured = uncolouredRanges(bufferOf(m_control), length());
+    if (!m_uncoloured) m_uncoloured = uncolouredRanges(m_control->GetValue());
     return *m_uncoloured;
 }
 
@@ -182,6 +182,12 @@ constexpr char kBackPrefix[] = "TQBACK ";
 
 bool hasPrefix(const char* name, const char* prefix) {
     return std::strncmp(name, prefix, std::strlen(prefix)) == 0;
+}
+
+GtkTextBuffer* bufferOf(wxTextCtrl* control) {
+    GtkWidget* view = gtk_bin_get_child(GTK_BIN(control->GetHandle()));
+    return view != nullptr && GTK_IS_TEXT_VIEW(view) ? gtk_text_view_get_buffer(GTK_TEXT_VIEW(view))
+                                                     : nullptr;
 }
 
 GtkTextIter iterAt(GtkTextBuffer* buffer, long pos) {
@@ -291,21 +297,30 @@ void dropStyleTags(GtkTextBuffer* buffer) {
 }
 
 // GTK finds a tag's data in a list of the tags the buffer has used, newest
-// first. Each tag of the runs is put on the first character, the least used
-// first, so that the most used end nearest the head, and all are taken off
-// again: the 36,217 runs of the 993,434-character text took 0.6 s in the order
-// of the writes, 0.2 s so. All go on before any comes off, so that the text
-// piece of the first character is cut and joined again once, not once per tag
-// (a fresh line of a million characters is one piece).
+// first. Each tag of the runs is put on the first character and taken off
+// again, the least used first, so that the most used end nearest the head:
+// the 36,217 runs of the 993,434-character text took 0.6 s in the order of
+// the writes, 0.2 s so. Meanwhile the least used tag holds the second
+// character, which keeps the first one a text piece of its own: GTK cuts and
+// joins again the piece a tag lands in, and a fresh line of a million
+// characters is one piece.
 void useMostUsedLast(GtkTextBuffer* buffer, const std::vector<Run>& runs) {
     std::map<GtkTextTag*, long> uses;
     for (const Run& run : runs) ++uses[styleTag(buffer, run.style)];
     std::vector<std::pair<long, GtkTextTag*>> order;
     for (const auto& [tag, count] : uses) order.emplace_back(count, tag);
     std::sort(order.begin(), order.end());
-    GtkTextIter from = iterAt(buffer, 0), to = iterAt(buffer, 1);
-    for (const auto& [count, tag] : order) gtk_text_buffer_apply_tag(buffer, tag, &from, &to);
-    for (const auto& [count, tag] : order) gtk_text_buffer_remove_tag(buffer, tag, &from, &to);
+    GtkTextTag* const least = order.front().second;
+    GtkTextIter second = iterAt(buffer, 1), third = iterAt(buffer, 2);
+    gtk_text_buffer_apply_tag(buffer, least, &second, &third);
+    for (const auto& [count, tag] : order) {
+        GtkTextIter from = iterAt(buffer, 0), to = iterAt(buffer, 1);
+        gtk_text_buffer_apply_tag(buffer, tag, &from, &to);
+        gtk_text_buffer_remove_tag(buffer, tag, &from, &to);
+    }
+    second = iterAt(buffer, 1);
+    third = iterAt(buffer, 2);
+    gtk_text_buffer_remove_tag(buffer, least, &second, &third);
 }
 
 }  // namespace
