@@ -180,7 +180,7 @@ TEST_F(HostileTextTest, LongParagraphIsColouredOnItsFirstCharacters) {
 
 TEST_F(HostileTextTest, LongLineWithoutBreaks) {
     // A line's styles cost the toolkit time that grows with the square of their number: five
-    // thousand characters here (a hundred thousand take some fifty seconds).
+    // thousand characters here, all coloured.
     processAndCompare(repeated(std::string(kSentence) + "東京 😀 ", 5000));
     clickAndCompare(positionOf(main(), "maison", 200));
 }
