@@ -14,14 +14,27 @@
 #include "gui/wx_convert.h"
 #include "gui/wx_text_surface.h"
 
+namespace {
+
+// A count with its thousands apart, French style: "50 000".
+wxString frenchCount(long count) {
+    wxString digits = wxString::Format(wxS("%ld"), count);
+    for (size_t at = digits.length(); at > 3; at -= 3) digits.insert(at - 3, wxUniChar(0xA0));
+    return digits;
+}
+
+}  // namespace
+
 void FrameMain::OnProcess(wxCommandEvent&) {
     std::array<std::string, 4> columns;
     const Settings settings = controlsToSettings();
+    bool leftUncoloured = false;
     {
         WxTextSurface mainText(m_mainText);
         WxGaugeProgress gauge(m_gauge);
         processText(mainText, settings, gauge, columns);
         mainText.flush();
+        leftUncoloured = mainText.leftUncoloured();
     }
     // SetLabel leaves a multi-line GTK control's content unchanged.
     for (size_t k = 0; k < columns.size(); ++k) m_topListColumns[k]->ChangeValue(toWx(columns[k]));
@@ -30,6 +43,17 @@ void FrameMain::OnProcess(wxCommandEvent&) {
     wxMessageDialog box(this, toWx(statisticsMessage(statistics)), wxS("Informations sur le texte"),
                         wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
     box.ShowModal();
+
+    if (leftUncoloured) {
+        const wxString bound = frenchCount(kColouredParagraphChars);
+        wxMessageDialog note(this,
+                             wxS("Un paragraphe de plus de ") + bound +
+                                 wxS(" caractères n'est coloré que sur ses ") + bound +
+                                 wxS(" premiers caractères. Coupez les paragraphes trop longs par "
+                                     "des retours à la ligne pour colorer tout le texte."),
+                             wxS("Informations sur le texte"), wxOK | wxICON_INFORMATION);
+        note.ShowModal();
+    }
 }
 
 void FrameMain::OnQuit(wxCommandEvent&) { Close(true); }

@@ -15,13 +15,61 @@
 
 #include "gui/wx_convert.h"
 
+namespace {
+
+// Each paragraph's characters past its first kColouredParagraphChars; a
+// paragraph ends where GTK ends it, at \n, \r, \r\n or U+2029.
+std::vector<std::pair<long, long>> uncolouredRanges(const wxString& value) {
+    std::vector<std::pair<long, long>> ranges;
+    if (static_cast<long>(value.length()) <= kColouredParagraphChars) return ranges;
+    long pos = 0;
+    long start = 0;
+    const auto paragraphEnds = [&] {
+        if (pos - start > kColouredParagraphChars)
+            ranges.emplace_back(start + kColouredParagraphChars, pos);
+    };
+    for (const wxUniChar c : value) {
+        if (c == '\n' || c == '\r' || c == 0x2029) {
+            paragraphEnds();
+            start = pos + 1;
+        }
+        ++pos;
+    }
+    paragraphEnds();
+    return ranges;
+}
+
+// Calls piece(from, to, coloured) over the parts of [start, end) that the
+// uncoloured ranges cut it into.
+template <typename Piece>
+void forEachPiece(const std::vector<std::pair<long, long>>& uncoloured, long start, long end,
+                  Piece&& piece) {
+    auto cut = std::partition_point(uncoloured.begin(), uncoloured.end(),
+                                    [start](const auto& range) { return range.second <= start; });
+    for (; start < end && cut != uncoloured.end() && cut->first < end; ++cut) {
+        if (start < cut->first) piece(start, cut->first, true);
+        piece(std::max(start, cut->first), std::min(end, cut->second), false);
+        start = cut->second;
+    }
+    if (start < end) piece(start, end, true);
+}
+
+}  // namespace
+
 WxTextSurface::WxTextSurface(wxTextCtrl* control) : m_control(control) {}
 
 WxTextSurface::~WxTextSurface() { flush(); }
 
 std::string WxTextSurface::text() const {
+    forgetText();
+    const wxString value = m_control->GetValue();
+    m_uncoloured = uncolouredRanges(value);
+    return toBytes(value);
+}
+
+void WxTextSurface::forgetText() const {
     m_length = -1;
-    return toBytes(m_control->GetValue());
+    m_uncoloured.reset();
 }
 
 long WxTextSurface::length() const {
@@ -29,17 +77,31 @@ long WxTextSurface::length() const {
     return m_length;
 }
 
+const std::vector<std::pair<long, long>>& WxTextSurface::uncoloured() const {
+    if (!m_uncoloured) m_uncoloured = uncolouredRanges(m_control->GetValue());
+    return *m_uncoloured;
+}
+
 TextStyle WxTextSurface::style(long pos) const {
     const HeldRun* held = nullptr;
     auto it = m_held.upper_bound(pos);
     if (it != m_held.begin() && pos < std::prev(it)->second.end) held = &std::prev(it)->second;
     if (held != nullptr && !held->backgroundOnly) return held->style;
+    // Past the coloured part of its paragraph a character has the default
+    // style, which GTK would find only at the end of a walk over that part.
     wxTextAttr attr;
     TextStyle style = defaultStyle();
-    if (pos >= 0 && pos < length() && m_control->GetStyle(pos, attr))
+    if (pos >= 0 && pos < length() && coloured(pos) && m_control->GetStyle(pos, attr))
         style = fromWxTextAttr(attr, defaultStyle());
     if (held != nullptr) style.background = held->style.background;
     return style;
+}
+
+bool WxTextSurface::coloured(long pos) const {
+    const auto& cut = uncoloured();
+    auto range = std::partition_point(cut.begin(), cut.end(),
+                                      [pos](const auto& r) { return r.second <= pos; });
+    return range == cut.end() || pos < range->first;
 }
 
 void WxTextSurface::splitAt(long pos) {
@@ -54,9 +116,13 @@ void WxTextSurface::splitAt(long pos) {
 }
 
 void WxTextSurface::setBackground(long start, long end, Colour background) {
-    start = std::max(start, 0L);
-    end = std::min(end, length());
-    if (start >= end) return;
+    forEachPiece(uncoloured(), std::max(start, 0L), std::min(end, length()),
+                 [&](long from, long to, bool coloured) {
+                     if (coloured) holdBackground(from, to, background);
+                 });
+}
+
+void WxTextSurface::holdBackground(long start, long end, Colour background) {
     splitAt(start);
     splitAt(end);
     // Held runs inside take the background; the gaps between them get runs
@@ -79,10 +145,14 @@ void WxTextSurface::setBackground(long start, long end, Colour background) {
 }
 
 void WxTextSurface::setStyle(long start, long end, const TextStyle& style) {
-    start = std::max(start, 0L);
-    end = std::min(end, length());
-    if (start >= end) return;
+    forEachPiece(uncoloured(), std::max(start, 0L), std::min(end, length()),
+                 [&](long from, long to, bool coloured) {
+                     m_leftUncoloured = m_leftUncoloured || !coloured;
+                     hold(from, to, coloured ? style : defaultStyle());
+                 });
+}
 
+void WxTextSurface::hold(long start, long end, const TextStyle& style) {
     auto it = m_held.lower_bound(start);
     if (it != m_held.begin()) {
         auto before = std::prev(it);
@@ -230,25 +300,34 @@ void dropStyleTags(GtkTextBuffer* buffer) {
 // first. Each tag of the runs is put on the first character and taken off
 // again, the least used first, so that the most used end nearest the head:
 // the 36,217 runs of the 993,434-character text took 0.6 s in the order of
-// the writes, 0.2 s so.
+// the writes, 0.2 s so. Meanwhile the least used tag holds the second
+// character, which keeps the first one a text piece of its own: GTK cuts and
+// joins again the piece a tag lands in, and a fresh line of a million
+// characters is one piece.
 void useMostUsedLast(GtkTextBuffer* buffer, const std::vector<Run>& runs) {
     std::map<GtkTextTag*, long> uses;
     for (const Run& run : runs) ++uses[styleTag(buffer, run.style)];
     std::vector<std::pair<long, GtkTextTag*>> order;
     for (const auto& [tag, count] : uses) order.emplace_back(count, tag);
     std::sort(order.begin(), order.end());
+    GtkTextTag* const least = order.front().second;
+    GtkTextIter second = iterAt(buffer, 1), third = iterAt(buffer, 2);
+    gtk_text_buffer_apply_tag(buffer, least, &second, &third);
     for (const auto& [count, tag] : order) {
         GtkTextIter from = iterAt(buffer, 0), to = iterAt(buffer, 1);
         gtk_text_buffer_apply_tag(buffer, tag, &from, &to);
         gtk_text_buffer_remove_tag(buffer, tag, &from, &to);
     }
+    second = iterAt(buffer, 1);
+    third = iterAt(buffer, 2);
+    gtk_text_buffer_remove_tag(buffer, least, &second, &third);
 }
 
 }  // namespace
 
 void WxTextSurface::flush() {
     if (m_held.empty()) {
-        m_length = -1;
+        forgetText();
         return;
     }
     // Adjacent runs of one style become one.
@@ -263,11 +342,11 @@ void WxTextSurface::flush() {
     }
     m_held.clear();
     // The text may have changed since the writes were held.
-    m_length = -1;
+    forgetText();
     const long size = length();
     GtkTextBuffer* buffer = bufferOf(m_control);
     if (buffer == nullptr || size == 0) {
-        m_length = -1;
+        forgetText();
         return;
     }
 
@@ -303,7 +382,7 @@ void WxTextSurface::flush() {
         ++m_styleCalls;
     }
     if (covers) dropStyleTags(buffer);
-    m_length = -1;
+    forgetText();
 }
 
 void WxTextSurface::show(bool shown) {

@@ -8,11 +8,20 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/text_surface.h"
 
 class wxGauge;
 class wxTextCtrl;
+
+// A paragraph (text between line breaks) takes styles only on its first
+// kColouredParagraphChars characters: GTK's cost for the style runs of one
+// paragraph grows with the square of their number. Past them, the characters
+// take the default style and no background.
+constexpr long kColouredParagraphChars = 50000;
 
 class WxTextSurface : public TextSurface {
   public:
@@ -34,6 +43,8 @@ class WxTextSurface : public TextSurface {
 
     // Tag writes made by flush() so far.
     long styleCalls() const { return m_styleCalls; }
+    // Whether a setStyle reached past the coloured part of a paragraph.
+    bool leftUncoloured() const { return m_leftUncoloured; }
 
   private:
     struct HeldRun {
@@ -44,14 +55,24 @@ class WxTextSurface : public TextSurface {
     };
 
     long length() const;
+    // The characters past the coloured part of their paragraph, as ranges
+    // [start, end) in ascending order.
+    const std::vector<std::pair<long, long>>& uncoloured() const;
+    bool coloured(long pos) const;
+    void forgetText() const;
+    void hold(long start, long end, const TextStyle& style);
+    void holdBackground(long start, long end, Colour background);
     // Cuts the held run that holds pos inside it in two at pos.
     void splitAt(long pos);
 
     wxTextCtrl* m_control;
     std::map<long, HeldRun> m_held;
     long m_styleCalls = 0;
-    // The text's length, read once per pass; text() and flush() forget it.
+    bool m_leftUncoloured = false;
+    // The text's length and uncoloured ranges, read once per pass; text() and
+    // flush() forget them.
     mutable long m_length = -1;
+    mutable std::optional<std::vector<std::pair<long, long>>> m_uncoloured;
     bool m_hadFocus = false;
 };
 

@@ -177,6 +177,20 @@ inline ShownMessage processWithButton(FrameMain* frame) {
     return shown;
 }
 
+// The same for a text with a paragraph too long to be coloured whole: the statistics box,
+// then the note about the long paragraph.
+inline ShownMessage processWithButton(FrameMain* frame, ShownMessage& note) {
+    ShownMessage shown;
+    wxTEST_DIALOG(
+        {
+            clickAt(centreOnScreen(frame->m_processButton));
+            pumpUntil([&note] { return note.count > 0; });
+        },
+        ExpectStatistics(&shown), ExpectStatistics(&note));
+    pumpEvents(50);
+    return shown;
+}
+
 // The screen position of a shown top-level window, as the X server has it.
 inline wxPoint realPosition(wxWindow* window) {
     gint x = 0;

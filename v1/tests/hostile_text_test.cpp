@@ -1,12 +1,16 @@
 // Texts that test the alignment of bytes and character positions and the toolkit's limits:
 // characters outside the Basic Multilingual Plane, CJK, combining accents, right-to-left
 // scripts, one huge word, one long line. The styles that the window shows after processing and
-// after a click must be those that the analysis gives an in-memory copy of the same bytes.
+// after a click must be those that the analysis gives an in-memory copy of the same bytes, but
+// past the first kColouredParagraphChars characters of a paragraph, where the default style
+// stays.
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/click_highlight.h"
 #include "core/repetition_analysis.h"
@@ -32,6 +36,26 @@ std::string repeated(const std::string& piece, std::size_t size) {
     return out;
 }
 
+// Whether each character lies past the first kColouredParagraphChars characters of its
+// paragraph; paragraphs end at \n, \r, \r\n and U+2029.
+std::vector<bool> pastTheBound(const wxString& value) {
+    std::vector<bool> past(value.length(), false);
+    long column = 0;
+    for (std::size_t i = 0; i < value.length(); ++i) {
+        const wxUniChar c = value[i];
+        if (c == '\n' || c == '\r' || c == 0x2029)
+            column = 0;
+        else
+            past[i] = column++ >= kColouredParagraphChars;
+    }
+    return past;
+}
+
+const char* const kLongParagraphNote =
+    "Un paragraphe de plus de 50\u00A0000 caractères n'est coloré que sur ses 50\u00A0000 premiers "
+    "caractères. Coupez les paragraphes trop longs par des retours à la ligne pour colorer tout "
+    "le texte.";
+
 class HostileTextTest : public FrameTest {
   protected:
     void SetUp() override {
@@ -40,18 +64,27 @@ class HostileTextTest : public FrameTest {
     }
     wxTextCtrl* main() { return m_frame->m_mainText; }
 
-    void processAndCompare(const std::string& utf8) {
+    // The note on long paragraphs that the processing showed (count 0 when none).
+    ShownMessage processAndCompare(const std::string& utf8) {
         main()->ChangeValue(wxString::FromUTF8(utf8.c_str(), utf8.size()));
         pumpEvents(50);
         const std::string bytes = toBytes(main()->GetValue());
-        ASSERT_EQ(static_cast<long>(bytes.size()), main()->GetLastPosition());
+        EXPECT_EQ(static_cast<long>(bytes.size()), main()->GetLastPosition());
+        m_past = pastTheBound(main()->GetValue());
         m_settings = m_frame->controlsToSettings();
         m_memory = MemorySurface(bytes);
         NoProgress gauge;
         std::array<std::string, 4> columns;
         processText(m_memory, m_settings, gauge, columns);
-        processWithButton(m_frame);
+        ShownMessage note;
+        if (std::find(m_past.begin(), m_past.end(), true) != m_past.end())
+            processWithButton(m_frame, note);
+        else
+            processWithButton(m_frame);
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            EXPECT_EQ(toBytes(m_frame->m_topListColumns[k]->GetValue()), columns[k]);
         compare();
+        return note;
     }
 
     void clickAndCompare(long position) {
@@ -64,16 +97,25 @@ class HostileTextTest : public FrameTest {
         compare();
     }
 
-    // Every style boundary of the memory surface, and a sample of the rest.
+    // Every style boundary of the memory surface, and a sample of the rest; past the bound,
+    // a sample read from the control itself, which must hold the default style.
     void compare() {
         const WxTextSurface shown(main());
         const auto& styles = m_memory.styles();
         int mismatches = 0;
         for (std::size_t i = 0; i < styles.size() && mismatches < 5; ++i) {
-            const bool boundary = i == 0 || styles[i] != styles[i - 1] ||
-                                  (i + 1 < styles.size() && styles[i] != styles[i + 1]);
-            if (!boundary && i % 997 != 0) continue;
-            if (shown.style(static_cast<long>(i)) != styles[i]) {
+            const long pos = static_cast<long>(i);
+            TextStyle style;
+            if (m_past[i]) {
+                if (i % 9973 != 0) continue;
+                style = fromWxTextAttr(styleAt(main(), pos), defaultStyle());
+            } else {
+                const bool boundary = i == 0 || styles[i] != styles[i - 1] ||
+                                      (i + 1 < styles.size() && styles[i] != styles[i + 1]);
+                if (!boundary && i % 997 != 0) continue;
+                style = shown.style(pos);
+            }
+            if (style != (m_past[i] ? defaultStyle() : styles[i])) {
                 ++mismatches;
                 ADD_FAILURE() << "style differs at position " << i;
             }
@@ -81,6 +123,7 @@ class HostileTextTest : public FrameTest {
     }
 
     Settings m_settings;
+    std::vector<bool> m_past;
     MemorySurface m_memory;
     std::string m_highlighted;
 };
@@ -112,12 +155,33 @@ TEST_F(HostileTextTest, StylesLandOnTheirWordsAmongCharactersOfEveryScript) {
 // out on one line, and past about two million pixels of a line its coordinates overflow,
 // so that a point no longer maps to its character.
 TEST_F(HostileTextTest, WordOfAMillionLettersIsOneWord) {
-    processAndCompare(std::string(kSentence) + std::string(1000000, 'a') + " " + kSentence);
+    const ShownMessage note =
+        processAndCompare(std::string(kSentence) + std::string(1000000, 'a') + " " + kSentence);
+    EXPECT_EQ(note.count, 1);
+}
+
+// A paragraph of a million characters among short ones is coloured on its first characters
+// only; the processing says so once, after the statistics box. The same characters in short
+// paragraphs are coloured all along, with no note.
+TEST_F(HostileTextTest, LongParagraphIsColouredOnItsFirstCharacters) {
+    const std::string line = repeated(kSentence, 1000000).substr(0, 1000000);
+    const ShownMessage note = processAndCompare(std::string("La maison et la maison.\n\n") + line +
+                                                "\nLe jardin, le jardin.\n");
+    EXPECT_EQ(note.count, 1);
+    EXPECT_EQ(note.message, wxString::FromUTF8(kLongParagraphNote));
+    EXPECT_EQ(note.caption, wxS("Informations sur le texte"));
+    EXPECT_EQ(note.style & (wxOK | wxICON_INFORMATION), wxOK | wxICON_INFORMATION);
+    EXPECT_EQ(note.parent, m_frame);
+    clickAndCompare(positionOf(main(), "maison", 30000) + 2);
+
+    std::string lines;
+    while (lines.size() < 120000) lines += repeated(kSentence, 500) + "\n";
+    EXPECT_EQ(processAndCompare(lines).count, 0);
 }
 
 TEST_F(HostileTextTest, LongLineWithoutBreaks) {
     // A line's styles cost the toolkit time that grows with the square of their number: five
-    // thousand characters here (a hundred thousand take some fifty seconds).
+    // thousand characters here, all coloured.
     processAndCompare(repeated(std::string(kSentence) + "東京 😀 ", 5000));
     clickAndCompare(positionOf(main(), "maison", 200));
 }

@@ -10,8 +10,10 @@
 
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/click_highlight.h"
 #include "core/repetition_analysis.h"
@@ -336,6 +338,118 @@ TEST_F(WxTextSurfaceTest, HidingTheFocusedControlGivesTheFocusBack) {
     process("maison maison");
     pumpEvents(100);
     EXPECT_EQ(wxWindow::FindFocus(), m_text);
+}
+
+// Words at chosen places of a paragraph otherwise blank.
+std::string paragraphWith(long size, std::initializer_list<std::pair<long, const char*>> words) {
+    std::string paragraph(static_cast<std::size_t>(size), ' ');
+    for (const auto& [at, word] : words)
+        paragraph.replace(static_cast<std::size_t>(at), std::strlen(word), word);
+    return paragraph;
+}
+
+TEST_F(WxTextSurfaceTest, LongParagraphIsStyledOnItsFirstCharactersOnly) {
+    const long bound = kColouredParagraphChars;
+    // Repetitions near the paragraph's start, on both sides of the bound and past it.
+    const std::string longParagraph = paragraphWith(bound + 3000, {{10, "maison"},
+                                                                   {40, "maison"},
+                                                                   {bound - 70, "porte"},
+                                                                   {bound - 3, "portes"},
+                                                                   {bound + 100, "jardin"},
+                                                                   {bound + 130, "jardin"}});
+    const std::string shortParagraph = "le jardin, le jardin.";
+    const struct {
+        const char* name;
+        const char* utf8;
+        long characters;
+    } breaks[] = {{"line feed", "\n", 1},
+                  {"carriage return", "\r", 1},
+                  {"carriage return and line feed", "\r\n", 2},
+                  {"paragraph separator", "\xE2\x80\xA9", 1}};
+    for (const auto& b : breaks) {
+        SCOPED_TRACE(b.name);
+        // Short, long, short, long.
+        std::string utf8;
+        std::vector<long> longStarts;
+        long characters = 0;
+        for (int k = 0; k < 2; ++k) {
+            if (k > 0) utf8 += b.utf8;
+            utf8 += shortParagraph + b.utf8;
+            characters += (k > 0 ? b.characters : 0) + static_cast<long>(shortParagraph.size()) +
+                          b.characters;
+            longStarts.push_back(characters);
+            utf8 += longParagraph;
+            characters += static_cast<long>(longParagraph.size());
+        }
+        m_text->ChangeValue(wxString::FromUTF8(utf8.c_str(), utf8.size()));
+        ASSERT_EQ(m_text->GetLastPosition(), characters);
+        const auto past = [&](long pos) {
+            for (long start : longStarts)
+                if (pos >= start + bound && pos < start + static_cast<long>(longParagraph.size()))
+                    return true;
+            return false;
+        };
+
+        WxTextSurface surface(m_text);
+        processText(surface, Settings(), m_gauge, m_columns);
+        EXPECT_TRUE(surface.leftUncoloured());
+        MemorySurface expected(surface.text());
+        std::array<std::string, 4> columns;
+        processText(expected, Settings(), m_gauge, columns);
+        EXPECT_EQ(columns, m_columns);
+        std::string highlighted, expectedHighlighted;
+        highlightWord(highlighted, surface, 5, Settings(), m_gauge);
+        highlightWord(expectedHighlighted, expected, 5, Settings(), m_gauge);
+        EXPECT_EQ(highlighted, "jardin");
+        EXPECT_EQ(expected.style(longStarts[0] + bound + 100).background, colours::kHighlight);
+
+        // Before the bound, what the analysis and the click gave; past it, the default style,
+        // which the control itself holds. Every style boundary and a sample of the rest.
+        const auto& styles = expected.styles();
+        for (long pos = 0; pos < characters; ++pos) {
+            const std::size_t i = static_cast<std::size_t>(pos);
+            const bool boundary = i == 0 || styles[i] != styles[i - 1] ||
+                                  (i + 1 < styles.size() && styles[i] != styles[i + 1]) ||
+                                  past(pos) != past(pos - 1);
+            if (!boundary && pos % 97 != 0) continue;
+            if (!past(pos)) {
+                ASSERT_EQ(surface.style(pos), expected.style(pos)) << pos;
+            } else {
+                ASSERT_EQ(surface.style(pos), defaultStyle()) << pos;
+                ASSERT_EQ(fromWxTextAttr(controlStyle(pos), defaultStyle()), defaultStyle()) << pos;
+            }
+        }
+        EXPECT_EQ(surface.style(longStarts[0] + 12).background, colours::kShort);
+        EXPECT_EQ(surface.style(longStarts[1] + bound - 68).background, colours::kShort);
+
+        // A held write across the bound reads back as it will be shown.
+        const long edge = longStarts[1] + bound;
+        surface.setStyle(edge - 5, edge + 5, boldColoured());
+        surface.setBackground(edge - 5, edge + 5, colours::kHighlight);
+        TextStyle boldRed = boldColoured();
+        boldRed.background = colours::kHighlight;
+        for (int flushed = 0; flushed < 2; ++flushed) {
+            EXPECT_EQ(surface.style(edge - 1), boldRed);
+            EXPECT_EQ(surface.style(edge), defaultStyle());
+            surface.flush();
+        }
+        EXPECT_EQ(fromWxTextAttr(controlStyle(edge), defaultStyle()), defaultStyle());
+    }
+}
+
+TEST_F(WxTextSurfaceTest, ShortParagraphsAreStyledAllAlong) {
+    // More characters than the bound, in paragraphs below it.
+    std::string text;
+    while (static_cast<long>(text.size()) < 2 * kColouredParagraphChars)
+        text += "la maison" + std::string(1000, ' ') + "et la maison\n";
+    m_text->ChangeValue(toWx(text));
+    WxTextSurface surface(m_text);
+    processText(surface, Settings(), m_gauge, m_columns);
+    EXPECT_FALSE(surface.leftUncoloured());
+    MemorySurface expected(text);
+    processText(expected, Settings(), m_gauge, m_columns);
+    for (long pos = 0; pos < static_cast<long>(text.size()); ++pos)
+        ASSERT_EQ(surface.style(pos), expected.style(pos)) << pos;
 }
 
 TEST_F(WxTextSurfaceTest, GaugeTakesValuesInItsRange) {
