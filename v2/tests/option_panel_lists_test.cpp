@@ -171,13 +171,14 @@ TEST_F(OptionPanelListsTest, ItemsTooLongToShowAreNamedAtStartAndSavedBackWhole)
     openFrameExpecting({{kTextSkipList, word.size()}, {kTextPhrasesList, phrase.size()}});
     EXPECT_EQ(m_frame->m_skipWordsText->GetValue(), "je tu");
     EXPECT_EQ(m_frame->m_phrasesListText->GetValue(), "une phrase\nautre exemple");
+    // Compared whole, not printed: a failure would show megabytes.
     const Settings read = m_frame->controlsToSettings();
-    EXPECT_EQ(read.m_skipWords, List({"je", "tu", word}));
-    EXPECT_EQ(read.m_phrasesList, List({"une phrase", "autre exemple", phrase}));
+    EXPECT_TRUE(read.m_skipWords == List({"je", "tu", word}));
+    EXPECT_TRUE(read.m_phrasesList == List({"une phrase", "autre exemple", phrase}));
     closeFrame();
     const std::string file = readFile("config.txt");
-    EXPECT_EQ(savedValue(file, "m_skipWords"), "je tu " + word);
-    EXPECT_EQ(savedValue(file, "m_phrasesList"), "une phrase\\nautre exemple\\n" + phrase);
+    EXPECT_TRUE(savedValue(file, "m_skipWords") == "je tu " + word);
+    EXPECT_TRUE(savedValue(file, "m_phrasesList") == "une phrase\\nautre exemple\\n" + phrase);
 }
 
 TEST_F(OptionPanelListsTest, ASearchedWordTooLongToShowIsStillSearched) {
