@@ -98,27 +98,6 @@ TEST(SkipListInput, MessageNamesEachKeptWordsLength) {
                           "liste mais restent dans Tallyquill.txt et servent toujours.")));
 }
 
-// Records the box that names the words kept aside, and closes it.
-class ExpectKeptAside : public wxExpectModalBase<wxMessageDialog> {
-  public:
-    explicit ExpectKeptAside(ShownMessage* shown) : m_shown(shown) {}
-
-  protected:
-    int OnInvoked(wxMessageDialog* dialog) const override {
-        m_shown->message = dialog->GetMessage();
-        m_shown->caption = dialog->GetCaption();
-        m_shown->style = dialog->GetMessageDialogStyle();
-        m_shown->parent = dialog->GetParent();
-        ++m_shown->count;
-        EXPECT_TRUE(m_shown->parent != nullptr && m_shown->parent->IsShownOnScreen());
-        return wxID_OK;
-    }
-    wxString GetDefaultDescription() const override { return wxS("the long word box"); }
-
-  private:
-    ShownMessage* m_shown;
-};
-
 // Answers every message box at once and counts them.
 class CountBoxes : public wxModalDialogHook {
   public:
@@ -176,13 +155,14 @@ TEST_F(SkipListWindowTest, WordTooLongToShowIsNamedAtStartStillSkippedAndSavedBa
             openFrame();
             pumpUntil([&shown] { return shown.count > 0; });
         },
-        ExpectKeptAside(&shown));
+        ExpectMessageBox(&shown, wxS("the long word box")));
     CountBoxes more;
     pumpEvents(100);
     EXPECT_EQ(more.count, 0);
     EXPECT_EQ(toBytes(shown.message), keptAsideMessage({word, small}));
     EXPECT_EQ(shown.caption, wxS("Élément de liste trop long"));
     EXPECT_TRUE(shown.style & wxICON_WARNING);
+    EXPECT_TRUE(shown.parentShown);
     EXPECT_EQ(toBytes(m_frame->m_skipWordsText->GetValue()), "les pas nos");
     // Compared whole, not printed: a failure would show megabytes.
     EXPECT_TRUE(m_frame->controlsToSettings().m_skipWords == "les pas nos " + word + " " + small);
