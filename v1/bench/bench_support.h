@@ -1,10 +1,12 @@
-// What the benchmark needs: the toolkit started without a loop of its own,
-// and a UTF-8 text file read whole.
+// What the benchmarks need: the toolkit started without a loop of its own,
+// a UTF-8 text file read whole, and a wait for the toolkit to be done.
 #pragma once
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/string.h>
+#include <wx/utils.h>
 
 #include <cstdio>
 #include <fstream>
@@ -50,4 +52,24 @@ inline bool readUtf8File(const char* path, wxString& out) {
     const std::string utf8 = buffer.str();
     out = wxString::FromUTF8(utf8.data(), utf8.size());
     return true;
+}
+
+// Handles every pending event and idle task of the toolkit (layout, paints,
+// the text view's line validation) until none is left.
+inline void settle() {
+    for (int quiet = 0; quiet < 3;) {
+        bool busy = false;
+        while (gtk_events_pending()) {
+            gtk_main_iteration_do(FALSE);
+            busy = true;
+        }
+        if (wxTheApp->ProcessIdle()) busy = true;
+        wxTheApp->ProcessPendingEvents();
+        if (busy) {
+            quiet = 0;
+        } else {
+            ++quiet;
+            wxMilliSleep(2);
+        }
+    }
 }

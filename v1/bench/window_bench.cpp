@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "core/word_tests.h"
 #include "gui/frame_main.h"
 #include "gui/text_views.h"
@@ -35,26 +36,6 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Handles every pending event and idle task of the toolkit (layout, paints, the text
-// view's line validation) until none is left.
-void settle() {
-    for (int quiet = 0; quiet < 3;) {
-        bool busy = false;
-        while (gtk_events_pending()) {
-            gtk_main_iteration_do(FALSE);
-            busy = true;
-        }
-        if (wxTheApp->ProcessIdle()) busy = true;
-        wxTheApp->ProcessPendingEvents();
-        if (busy) {
-            quiet = 0;
-        } else {
-            ++quiet;
-            wxMilliSleep(2);
-        }
-    }
 }
 
 struct Timing {

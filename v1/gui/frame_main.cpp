@@ -5,6 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -133,6 +134,15 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
         settings.saveSettings(kSettingsFileName);
     }
     settingsToControls(settings);
+    const std::string keptAside = keptAsideMessage(m_skipWordsKeptAside);
+    if (!keptAside.empty()) {
+        // Once the window is shown.
+        CallAfter([this, keptAside] {
+            wxMessageDialog box(this, toWx(keptAside), wxS("Élément de liste trop long"),
+                                wxOK | wxICON_WARNING);
+            box.ShowModal();
+        });
+    }
 
     wxCommandEvent none(wxEVT_NULL, 0);
     OnSimilarCheck(none);
@@ -162,7 +172,7 @@ void FrameMain::buildControls() {
 
     wxStaticText* minimumLabel = addLabel(settingsPanel, wxS("En dessous de (en lettres) :"));
     m_skipNbLettersMinText = addNumberInput(settingsPanel, wxSize(24, 17), 2);
-    wxStaticText* skipWordsLabel = addLabel(settingsPanel, wxS("Liste à oublier : "));
+    wxStaticText* skipWordsLabel = addLabel(settingsPanel, toWx(kSkipListLabel) + wxS(" : "));
     const wxSize skipWordsSize(152, 34);
     m_skipWordsText = new wxTextCtrl(settingsPanel, wxID_ANY, wxString(), wxDefaultPosition,
                                      skipWordsSize, wxTE_MULTILINE);
@@ -286,7 +296,9 @@ void FrameMain::settingsToControls(const Settings& settings) {
     m_sameCheck->SetValue(settings.m_sameActive == 1);
     m_sameNbLettersText->SetValue(wxString::Format(wxS("%d"), settings.m_sameNbLetters));
     m_samePercentText->SetValue(wxString::Format(wxS("%d"), settings.m_samePercent));
-    m_skipWordsText->SetValue(toWx(skipListShown(settings.m_skipWords)));
+    m_skipWordsKeptAside.clear();
+    const std::string shown = setLongWordsAside(settings.m_skipWords, m_skipWordsKeptAside);
+    m_skipWordsText->SetValue(toWx(skipListShown(shown)));
 }
 
 Settings FrameMain::controlsToSettings() {
@@ -298,7 +310,7 @@ Settings FrameMain::controlsToSettings() {
     settings.m_distantNb = number(m_distantNbText);
     settings.m_distantDistance = number(m_distantDistanceText);
     settings.m_closeDistance = number(m_closeDistanceText);
-    settings.m_skipWords = skipListRead(toBytes(m_skipWordsText->GetValue()));
+    settings.m_skipWords = skipListRead(toBytes(m_skipWordsText->GetValue()), m_skipWordsKeptAside);
     settings.m_sameActive = m_sameCheck->GetValue() ? 1 : 0;
     settings.m_sameNbLetters = number(m_sameNbLettersText);
     settings.m_samePercent = number(m_samePercentText);

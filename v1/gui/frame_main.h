@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 
 #include <string>
+#include <vector>
 
 #include "core/settings.h"
 
@@ -36,8 +37,10 @@ class FrameMain : public wxFrame {
     // Saves the inputs, unclamped.
     ~FrameMain() override;
 
+    // A skip list word too long for its input is kept aside instead of shown
+    // (gui/skip_list_input.h).
     void settingsToControls(const Settings& settings);
-    // The inputs as typed, unclamped.
+    // The inputs as typed, unclamped; the words kept aside end the skip list.
     Settings controlsToSettings();
 
     void OnQuit(wxCommandEvent& event);
@@ -63,6 +66,8 @@ class FrameMain : public wxFrame {
     wxPanel* m_textPanel = nullptr;
     wxGauge* m_gauge = nullptr;
     std::string m_highlightedWord;
+    // The skip list's words that settingsToControls kept aside, in their order.
+    std::vector<std::string> m_skipWordsKeptAside;
 
   private:
     void buildMenuBar();

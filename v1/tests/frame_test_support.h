@@ -130,18 +130,20 @@ inline wxTextAttr styleAt(wxTextCtrl* control, long position) {
     return attr;
 }
 
-// What the statistics box was shown with; it is closed with OK at once.
+// What a message box was shown with; it is closed with OK at once.
 struct ShownMessage {
     wxString message;
     wxString caption;
     long style = 0;
     wxWindow* parent = nullptr;
+    bool parentShown = false;  // when the box came
     int count = 0;
 };
 
-class ExpectStatistics : public wxExpectModalBase<wxMessageDialog> {
+class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog> {
   public:
-    explicit ExpectStatistics(ShownMessage* shown) : m_shown(shown) {}
+    ExpectMessageBox(ShownMessage* shown, const wxString& description)
+        : m_shown(shown), m_description(description) {}
 
   protected:
     int OnInvoked(wxMessageDialog* dialog) const override {
@@ -149,13 +151,21 @@ class ExpectStatistics : public wxExpectModalBase<wxMessageDialog> {
         m_shown->caption = dialog->GetCaption();
         m_shown->style = dialog->GetMessageDialogStyle();
         m_shown->parent = dialog->GetParent();
+        m_shown->parentShown = m_shown->parent != nullptr && m_shown->parent->IsShownOnScreen();
         ++m_shown->count;
         return wxID_OK;
     }
-    wxString GetDefaultDescription() const override { return wxS("the statistics box"); }
+    wxString GetDefaultDescription() const override { return m_description; }
 
   private:
     ShownMessage* m_shown;
+    wxString m_description;
+};
+
+class ExpectStatistics : public ExpectMessageBox {
+  public:
+    explicit ExpectStatistics(ShownMessage* shown)
+        : ExpectMessageBox(shown, wxS("the statistics box")) {}
 };
 
 inline wxPoint centreOnScreen(wxWindow* window) {

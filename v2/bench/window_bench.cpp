@@ -43,26 +43,6 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Handles every pending event and idle task of the toolkit (layout, paints,
-// the text view's line validation) until none is left.
-void settle() {
-    for (int quiet = 0; quiet < 3;) {
-        bool busy = false;
-        while (gtk_events_pending()) {
-            gtk_main_iteration_do(FALSE);
-            busy = true;
-        }
-        if (wxTheApp->ProcessIdle()) busy = true;
-        wxTheApp->ProcessPendingEvents();
-        if (busy) {
-            quiet = 0;
-        } else {
-            ++quiet;
-            wxMilliSleep(2);
-        }
-    }
-}
-
 struct Timing {
     const char* name;
     double handler;

@@ -236,6 +236,16 @@ TextTable buildTextTable() {
     t[65] = utf8Pair("About...", "A propos de...");
     t[66] = utf8Pair(kAboutEn, kAboutFr);
     t[67] = makeTextPair(site, site + "/fr");
+    t[68] = utf8Pair("List item too long", "Élément de liste trop long");
+    t[69] = utf8Pair("The list \"%s\" holds an item of %s bytes, too long to be shown.",
+                     "La liste «\u00a0%s\u00a0» contient un élément de %s octets, trop long pour "
+                     "être affiché.");
+    t[70] =
+        utf8Pair("It does not appear in the list but stays in config.txt and is still used.",
+                 "Il n'apparaît pas dans la liste mais reste dans config.txt et sert toujours.");
+    t[71] = utf8Pair(
+        "They do not appear in their lists but stay in config.txt and are still used.",
+        "Ils n'apparaissent pas dans leur liste mais restent dans config.txt et servent toujours.");
     return t;
 }
 

@@ -64,6 +64,10 @@ enum : TextId {
     kTextAboutTitle = 65,
     kTextAboutFormat = 66,
     kTextProductSite = 67,
+    kTextLongItemTitle = 68,
+    kTextLongItemLine = 69,
+    kTextLongItemKeptOne = 70,
+    kTextLongItemKeptMany = 71,
 };
 using TextPair = std::pair<std::string, std::string>;  // English, French (Windows-1252)
 

@@ -16,6 +16,7 @@
 #include "core/settings_file.h"
 #include "core/text_table.h"
 #include "core/word_marking.h"
+#include "gui/icon_message_dialog.h"
 #include "gui/icons.h"
 #include "gui/option_panel.h"
 #include "gui/text_ctrl_custom.h"
@@ -144,6 +145,15 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
         saveSettings(kConfigFileName, settings);
     }
     settingsToControls(settings);
+    const std::string keptAside = keptAsideMessage(keptAsideItems());
+    if (!keptAside.empty()) {
+        // Once the window is shown.
+        CallAfter([this, keptAside] {
+            IconMessageDialog box(this, toWx(keptAside), toWx(getText(kTextLongItemTitle)),
+                                  wxOK | wxICON_WARNING);
+            box.ShowModal();
+        });
+    }
 
     wxAcceleratorEntry keys[3];
     keys[0].Set(wxACCEL_NORMAL, WXK_F5, ID_PROCESS);

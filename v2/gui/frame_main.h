@@ -4,8 +4,10 @@
 #include <wx/frame.h>
 
 #include <string>
+#include <vector>
 
 #include "core/settings.h"
+#include "gui/list_input_text.h"
 
 class wxBoxSizer;
 class wxCheckBox;
@@ -43,9 +45,11 @@ class FrameMain : public wxFrame {
     void onTextClick(long position, bool ctrlDown, bool altDown);
     void onListClick(long position);
 
-    // Option panel.
+    // Option panel. A list item too long for its input is kept aside instead of shown, and
+    // read back after the input's items (gui/list_input_text.h).
     void settingsToControls(const Settings& settings);
     Settings controlsToSettings();
+    std::vector<KeptAsideItem> keptAsideItems() const;
 
     // Option controls.
     wxCheckBox* m_skipCheck = nullptr;
@@ -94,6 +98,8 @@ class FrameMain : public wxFrame {
     wxBoxSizer* m_middleSizer = nullptr;
     wxGauge* m_gauge = nullptr;
     std::string m_highlightedWord;
+    // The list items that settingsToControls kept aside, in each list's field.
+    Settings m_keptAside;
 
     // Commands (frame_commands.cpp).
     void OnQuit(wxCommandEvent& event);

@@ -49,13 +49,16 @@ void setNumber(wxTextCtrl* field, int value) {
 
 int readNumber(const wxTextCtrl* field) { return parseLeadingInt(toBytes(field->GetValue())); }
 
-wxString listText(const std::vector<std::string>& items, const char* separator) {
-    return toWx(listInputText(items, separator));
-}
-
-std::vector<std::string> readList(const wxTextCtrl* input, const char* separator) {
+// The input's items, then those kept aside, read as if they ended its text.
+std::vector<std::string> readList(const wxTextCtrl* input, const char* separator,
+                                  const std::vector<std::string>& keptAside) {
+    std::string text = toBytes(input->GetValue());
+    for (const std::string& item : keptAside) {
+        text += separator;
+        text += item;
+    }
     std::vector<std::string> items;
-    parseList(items, toBytes(input->GetValue()), separator);
+    parseList(items, text, separator);
     return items;
 }
 
@@ -95,25 +98,32 @@ struct FieldControl {
     std::vector<std::string> Settings::*list;
     wxCheckBox* FrameMain::*check;
     wxTextCtrl* FrameMain::*input;
-    const char* separator;  // of a list's items in its input
+    // Lists: the separator of the items in the input, the longest item it shows, its label.
+    const char* separator;
+    std::size_t maxItemBytes;
+    TextId label;
 };
 
 constexpr FieldControl number(int Settings::*field, wxTextCtrl* FrameMain::*input) {
-    return {field, nullptr, nullptr, input, nullptr};
+    return {field, nullptr, nullptr, input, nullptr, 0, 0};
 }
 constexpr FieldControl checkBox(int Settings::*field, wxCheckBox* FrameMain::*check) {
-    return {field, nullptr, check, nullptr, nullptr};
+    return {field, nullptr, check, nullptr, nullptr, 0, 0};
 }
 constexpr FieldControl list(std::vector<std::string> Settings::*field,
-                            wxTextCtrl* FrameMain::*input, const char* separator = " ") {
-    return {nullptr, field, nullptr, input, separator};
+                            wxTextCtrl* FrameMain::*input, TextId label) {
+    return {nullptr, field, nullptr, input, " ", kListInputItemBytes, label};
+}
+constexpr FieldControl phraseList(std::vector<std::string> Settings::*field,
+                                  wxTextCtrl* FrameMain::*input, TextId label) {
+    return {nullptr, field, nullptr, input, "\n", kPhraseInputItemBytes, label};
 }
 
 const FieldControl kFieldControls[] = {
     checkBox(&Settings::m_skipActive, &FrameMain::m_skipCheck),
     number(&Settings::m_skipNbLettersMin, &FrameMain::m_skipNbLettersMinText),
     number(&Settings::m_skipNbLettersMax, &FrameMain::m_skipNbLettersMaxText),
-    list(&Settings::m_skipWords, &FrameMain::m_skipWordsText),
+    list(&Settings::m_skipWords, &FrameMain::m_skipWordsText, kTextSkipList),
     checkBox(&Settings::m_sameActive, &FrameMain::m_sameCheck),
     number(&Settings::m_sameNbLetters, &FrameMain::m_sameNbLettersText),
     number(&Settings::m_samePercent, &FrameMain::m_samePercentText),
@@ -125,11 +135,11 @@ const FieldControl kFieldControls[] = {
     checkBox(&Settings::m_wordsActive, &FrameMain::m_wordsCheck),
     number(&Settings::m_wordsLetterMin, &FrameMain::m_wordsLetterMinText),
     number(&Settings::m_wordsLetterMax, &FrameMain::m_wordsLetterMaxText),
-    list(&Settings::m_wordsList, &FrameMain::m_wordsListText),
-    list(&Settings::m_wordsPartsList, &FrameMain::m_wordsPartsListText),
+    list(&Settings::m_wordsList, &FrameMain::m_wordsListText, kTextWordsList),
+    list(&Settings::m_wordsPartsList, &FrameMain::m_wordsPartsListText, kTextWordsParts),
     checkBox(&Settings::m_phrasesActive, &FrameMain::m_phrasesCheck),
-    list(&Settings::m_phrasesList, &FrameMain::m_phrasesListText, "\n"),
-    list(&Settings::m_hiddenList, &FrameMain::m_hiddenListText),
+    phraseList(&Settings::m_phrasesList, &FrameMain::m_phrasesListText, kTextPhrasesList),
+    list(&Settings::m_hiddenList, &FrameMain::m_hiddenListText, kTextHiddenList),
 };
 
 void enableAll(bool enabled, std::initializer_list<wxWindow*> windows) {
@@ -396,12 +406,15 @@ void FrameMain::OnPhrasesCheck(wxCommandEvent&) {
 
 void FrameMain::settingsToControls(const Settings& s) {
     for (const FieldControl& c : kFieldControls) {
-        if (c.check)
+        if (c.check) {
             (this->*c.check)->SetValue(s.*c.number == 1);
-        else if (c.number)
+        } else if (c.number) {
             setNumber(this->*c.input, s.*c.number);
-        else
-            (this->*c.input)->SetValue(listText(s.*c.list, c.separator));
+        } else {
+            ListInputItems items = splitLongItems(s.*c.list, c.maxItemBytes);
+            (this->*c.input)->SetValue(toWx(listInputText(items.shown, c.separator)));
+            m_keptAside.*c.list = std::move(items.keptAside);
+        }
     }
 
     wxCommandEvent dummy;
@@ -421,7 +434,16 @@ Settings FrameMain::controlsToSettings() {
         else if (c.number)
             s.*c.number = readNumber(this->*c.input);
         else
-            s.*c.list = readList(this->*c.input, c.separator);
+            s.*c.list = readList(this->*c.input, c.separator, m_keptAside.*c.list);
     }
     return s;
+}
+
+std::vector<KeptAsideItem> FrameMain::keptAsideItems() const {
+    std::vector<KeptAsideItem> items;
+    for (const FieldControl& c : kFieldControls) {
+        if (!c.list) continue;
+        for (const std::string& item : m_keptAside.*c.list) items.push_back({c.label, item.size()});
+    }
+    return items;
 }

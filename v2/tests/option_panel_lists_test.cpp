@@ -1,6 +1,9 @@
-// Lists from "config.txt" that the list inputs cannot show as they stand: a NUL byte, and
-// lists of megabytes, which must reach the window quickly and survive the save at exit.
+// Lists from "config.txt" that the list inputs cannot show as they stand: a NUL byte, lists
+// of megabytes and items too long to show, which must reach the window quickly, keep serving
+// and survive the save at exit.
 #include <gtest/gtest.h>
+#include <wx/modalhook.h>
+#include <wx/testing.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -11,8 +14,11 @@
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/string_utils.h"
+#include "core/word_marking.h"
 #include "gui/frame_main.h"
+#include "gui/icon_message_dialog.h"
 #include "gui/list_input_text.h"
+#include "gui/text_ctrl_custom.h"
 #include "tests/frame_test_support.h"
 
 namespace {
@@ -57,10 +63,155 @@ TEST(ListInputText, JoinsShortListsOnOneLineAndBreaksLongOnesBetweenItems) {
     EXPECT_EQ(listInputText({"a", longWord, "b"}, " "), "a " + longWord + "\nb");
 }
 
+// A word of that many letters, with a NUL byte at its middle when asked.
+std::string longWord(std::size_t bytes, bool nul = false) {
+    std::string word(bytes, 'a');
+    for (std::size_t i = 0; i < bytes; ++i) word[i] = static_cast<char>('a' + i % 26);
+    if (nul) word[bytes / 2] = '\0';
+    return word;
+}
+
+TEST(ListInputText, ItemsPastTheBoundAreKeptAsideInTheirOrder) {
+    const std::size_t bound = kListInputItemBytes;
+    const std::string at = longWord(bound), past = longWord(bound + 1);
+    const std::string withNul = longWord(2 * bound, true);
+    struct Case {
+        List items;
+        std::size_t bound;
+        List shown, keptAside;
+    };
+    const Case cases[] = {
+        {{}, bound, {}, {}},
+        {{"je", longWord(bound - 1), at}, bound, {"je", longWord(bound - 1), at}, {}},
+        {{past}, bound, {}, {past}},
+        {{"je", withNul, "tu", past, "il"}, bound, {"je", "tu", "il"}, {withNul, past}},
+        {{"une phrase", past}, kPhraseInputItemBytes, {"une phrase", past}, {}},
+        {{longWord(kPhraseInputItemBytes + 1)},
+         kPhraseInputItemBytes,
+         {},
+         {longWord(kPhraseInputItemBytes + 1)}},
+    };
+    for (const Case& c : cases) {
+        const ListInputItems split = splitLongItems(c.items, c.bound);
+        EXPECT_EQ(split.shown, c.shown);
+        EXPECT_EQ(split.keptAside, c.keptAside);
+    }
+}
+
+TEST(ListInputText, MessageNamesEachKeptItemsListAndLength) {
+    EXPECT_EQ(keptAsideMessage({}), "");
+    EXPECT_EQ(
+        keptAsideMessage({{kTextSkipList, 2000000}}),
+        bytesFromUtf8(
+            "La liste «\u00a0Liste à ignorer\u00a0» contient un élément de 2\u00a0000\u00a0000 "
+            "octets, trop long pour être affiché.\nIl n'apparaît pas dans la "
+            "liste mais reste dans config.txt et sert toujours."));
+    EXPECT_EQ(keptAsideMessage({{kTextWordsList, 2001}, {kTextPhrasesList, 123456789}}),
+              bytesFromUtf8(
+                  "La liste «\u00a0Liste de mots\u00a0» contient un élément de 2\u00a0001 octets, "
+                  "trop long pour être affiché.\nLa liste «\u00a0Liste d'expressions\u00a0» "
+                  "contient un élément de 123\u00a0456\u00a0789 octets, trop long pour être "
+                  "affiché.\nIls n'apparaissent pas dans leur liste mais restent dans "
+                  "config.txt et servent toujours."));
+}
+
+// Answers every message box at once and counts them.
+class CountBoxes : public wxModalDialogHook {
+  public:
+    CountBoxes() { Register(); }
+    ~CountBoxes() override { Unregister(); }
+    int count = 0;
+
+  protected:
+    int Enter(wxDialog*) override {
+        ++count;
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// Checks the box that names the items kept aside, and closes it.
+class ExpectKeptAside : public wxExpectModalBase<IconMessageDialog> {
+  public:
+    explicit ExpectKeptAside(std::string message) : m_message(std::move(message)) {}
+
+  protected:
+    int OnInvoked(IconMessageDialog* dialog) const override {
+        EXPECT_TRUE(dialog->GetParent() != nullptr && dialog->GetParent()->IsShownOnScreen());
+        EXPECT_EQ(toBytes(dialog->GetMessage()), m_message);
+        EXPECT_EQ(toBytes(dialog->GetCaption()), getText(kTextLongItemTitle));
+        EXPECT_TRUE(dialog->GetMessageDialogStyle() & wxICON_WARNING);
+        return wxID_OK;
+    }
+
+  private:
+    std::string m_message;
+};
+
 class OptionPanelListsTest : public FrameTest {
   protected:
     void writeSettings(const Settings& s) { ASSERT_TRUE(saveSettings("config.txt", s)); }
+    // Opens the window, which must show the message once.
+    void openFrameExpecting(const std::vector<KeptAsideItem>& items) {
+        wxTEST_DIALOG(openFrame(), ExpectKeptAside(keptAsideMessage(items)));
+        CountBoxes more;
+        settle();
+        EXPECT_EQ(more.count, 0);
+    }
 };
+
+TEST_F(OptionPanelListsTest, ItemsTooLongToShowAreNamedAtStartAndSavedBackWhole) {
+    const std::string word = longWord(2000000, true);
+    const std::string phrase = "une " + longWord(kPhraseInputItemBytes) + " phrase";
+    Settings s;
+    defaultSettings(s);
+    s.m_skipWords = {"je", word, "tu"};
+    s.m_phrasesList = {"une phrase", phrase, "autre exemple"};
+    writeSettings(s);
+    openFrameExpecting({{kTextSkipList, word.size()}, {kTextPhrasesList, phrase.size()}});
+    EXPECT_EQ(m_frame->m_skipWordsText->GetValue(), "je tu");
+    EXPECT_EQ(m_frame->m_phrasesListText->GetValue(), "une phrase\nautre exemple");
+    // Compared whole, not printed: a failure would show megabytes.
+    const Settings read = m_frame->controlsToSettings();
+    EXPECT_TRUE(read.m_skipWords == List({"je", "tu", word}));
+    EXPECT_TRUE(read.m_phrasesList == List({"une phrase", "autre exemple", phrase}));
+    closeFrame();
+    const std::string file = readFile("config.txt");
+    EXPECT_TRUE(savedValue(file, "m_skipWords") == "je tu " + word);
+    EXPECT_TRUE(savedValue(file, "m_phrasesList") == "une phrase\\nautre exemple\\n" + phrase);
+}
+
+TEST_F(OptionPanelListsTest, ASearchedWordTooLongToShowIsStillSearched) {
+    const std::string word = longWord(kListInputItemBytes + 500);
+    Settings s;
+    defaultSettings(s);
+    s.m_wordsActive = 1;
+    s.m_wordsList = {"avait", word};
+    writeSettings(s);
+    openFrameExpecting({{kTextWordsList, word.size()}});
+    EXPECT_EQ(m_frame->m_wordsListText->GetValue(), "avait");
+    m_frame->m_mainText->ChangeValue(toWx("il " + word + " fin"));
+    pressKey(m_frame->m_mainText, WXK_F5);
+    EXPECT_EQ(controlBackground(m_frame->m_mainText, 3), baseColour(MarkKind::Word));
+    EXPECT_EQ(controlBackground(m_frame->m_mainText, 3 + static_cast<long>(word.size()) - 1),
+              baseColour(MarkKind::Word));
+    EXPECT_EQ(controlBackground(m_frame->m_mainText, 0), kWhite);
+}
+
+TEST_F(OptionPanelListsTest, ItemsUpToTheBoundAreShownWithoutAMessage) {
+    const std::string word = longWord(kListInputItemBytes);
+    Settings s;
+    defaultSettings(s);
+    s.m_skipWords = {"je", word};
+    writeSettings(s);
+    const std::string before = readFile("config.txt");
+    CountBoxes boxes;
+    openFrame();
+    EXPECT_EQ(boxes.count, 0);
+    EXPECT_EQ(toBytes(m_frame->m_skipWordsText->GetValue()), "je " + word);
+    closeFrame();
+    EXPECT_EQ(readFile("config.txt"), before);
+}
 
 TEST_F(OptionPanelListsTest, NulByteInAListCostsOnlyThatByte) {
     Settings s;
