@@ -176,6 +176,7 @@ void FrameMain::buildControls() {
     const wxSize skipWordsSize(152, 34);
     m_skipWordsText = new wxTextCtrl(settingsPanel, wxID_ANY, wxString(), wxDefaultPosition,
                                      skipWordsSize, wxTE_MULTILINE);
+    keepLongWordsWrapping(m_skipWordsText);
     setMinimum(m_skipWordsText, skipWordsSize);
     wxStaticBoxSizer* skipGroup =
         addGroup(settingsPanel, wxS("Mots à passer"), wxVERTICAL, wxSize(160, 90));

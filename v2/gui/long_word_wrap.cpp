@@ -94,6 +94,7 @@ void keepLongWordsWrapping(wxTextCtrl* control) {
     GtkWidget* widget = control->GetConnectWidget();
     if (widget == nullptr || !GTK_IS_TEXT_VIEW(widget)) return;
     GtkTextView* view = GTK_TEXT_VIEW(widget);
+    if (gtk_text_view_get_wrap_mode(view) != GTK_WRAP_WORD_CHAR) return;
     GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
     g_signal_connect_after(buffer, "insert-text", G_CALLBACK(onInsertText), view);
     g_signal_connect_after(buffer, "delete-range", G_CALLBACK(onDeleteRange), view);

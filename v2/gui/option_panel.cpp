@@ -21,6 +21,7 @@
 #include "gui/icon_message_dialog.h"
 #include "gui/icons.h"
 #include "gui/list_input_text.h"
+#include "gui/long_word_wrap.h"
 #include "gui/number_field_input.h"
 #include "gui/window_colours.h"
 #include "gui/wx_convert.h"
@@ -33,6 +34,7 @@ wxString text(int id) { return toWx(getText(id)); }
 
 wxTextCtrl* addMultiLineInput(wxWindow* parent, wxSizer* sizer, const wxSize& size, long style) {
     auto* input = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, size, style);
+    keepLongWordsWrapping(input);
     sizer->Add(input, 0, wxEXPAND);
     return input;
 }
