@@ -236,6 +236,12 @@ TextTable buildTextTable() {
     t[65] = utf8Pair("About...", "A propos de...");
     t[66] = utf8Pair(kAboutEn, kAboutFr);
     t[67] = makeTextPair(site, site + "/fr");
+    t[68] = utf8Pair(
+        "A paragraph of more than %s characters is coloured on its first %s characters only. "
+        "Break overlong paragraphs with line breaks to colour the whole text.",
+        "Un paragraphe de plus de %s caractères n'est coloré que sur ses %s premiers "
+        "caractères. Coupez les paragraphes trop longs par des retours à la ligne pour colorer "
+        "tout le texte.");
     return t;
 }
 

@@ -64,6 +64,7 @@ enum : TextId {
     kTextAboutTitle = 65,
     kTextAboutFormat = 66,
     kTextProductSite = 67,
+    kTextLongParagraphFormat = 68,
 };
 using TextPair = std::pair<std::string, std::string>;  // English, French (Windows-1252)
 
