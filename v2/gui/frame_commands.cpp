@@ -23,7 +23,7 @@ namespace {
 // Clicks restyle inside the mouse press, whose drag must still select.
 constexpr WxTextSurface::Visibility kClickPass = WxTextSurface::Visibility::StayShown;
 
-// A number with its thousands apart, French style: "50 000" (no-break space).
+// A number with its thousands apart, French style: "1 000 000" (no-break spaces).
 std::string frenchNumber(long n) {
     std::string digits = std::to_string(n);
     for (long at = static_cast<long>(digits.size()) - 3; at > 0; at -= 3)

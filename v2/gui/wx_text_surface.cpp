@@ -194,7 +194,6 @@ void WxTextSurface::applyStyle(long start, long end, Colour colour) {
 void WxTextSurface::flush() {
     // The text may have changed since the writes were held.
     m_length = -1;
-    m_uncolouredKnown = false;
     if (m_held.empty() && !m_refillMirror) {
         m_mirrorUse = MirrorUse::Unchecked;
         return;

@@ -29,8 +29,11 @@ class wxString;
 class wxTextCtrl;
 typedef struct _GtkTextBuffer GtkTextBuffer;
 
-// Characters of one paragraph (between line breaks) that take a background.
-constexpr long kColouredParagraphChars = 50000;
+// Characters of one paragraph (between line breaks) that take a background:
+// with it, F5 on one line of a million characters settles in about 1.5 s, of
+// which some 1.4 s are the analysis and the layout of the line
+// (v2/bench/window_bench.cpp).
+constexpr long kColouredParagraphChars = 30000;
 
 // The GTK buffer of a multi-line control; null for any other.
 GtkTextBuffer* textBuffer(wxTextCtrl* control);
@@ -85,8 +88,8 @@ class WxTextSurface : public TextSurface {
     };
 
     long length() const;
-    // The characters past each paragraph's bound, by start; found once per
-    // pass like the length, from the control's value.
+    // The characters past each paragraph's bound, by start, from the
+    // control's value: text() finds them again, the end of flush() forgets them.
     const std::vector<Range>& uncoloured() const;
     void findUncoloured(const wxString& value) const;
     void hold(long start, long end, Colour colour);

@@ -60,7 +60,7 @@ std::vector<bool> colouredCharacters(const wxString& value) {
 }
 
 const char* const kBoundMessage =
-    "Un paragraphe de plus de 50\u00a0000 caractères n'est coloré que sur ses 50\u00a0000 "
+    "Un paragraphe de plus de 30\u00a0000 caractères n'est coloré que sur ses 30\u00a0000 "
     "premiers caractères. Coupez les paragraphes trop longs par des retours à la ligne pour "
     "colorer tout le texte.";
 
