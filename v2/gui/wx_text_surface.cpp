@@ -53,6 +53,21 @@ void refillMirror(ColourStore& mirror, std::string text, const std::vector<Run>&
     updateMirror(mirror, runs, size);
 }
 
+struct TagRange {
+    GtkTextBuffer* buffer;
+    GtkTextIter from;
+    GtkTextIter to;
+};
+
+// Takes a tag that sets a background off a range, leaving the others.
+void removeBackgroundTag(GtkTextTag* tag, gpointer data) {
+    gboolean background = FALSE;
+    g_object_get(tag, "background-set", &background, nullptr);
+    if (!background) return;
+    auto* range = static_cast<TagRange*>(data);
+    gtk_text_buffer_remove_tag(range->buffer, tag, &range->from, &range->to);
+}
+
 }  // namespace
 
 GtkTextBuffer* textBuffer(wxTextCtrl* control) {
@@ -175,14 +190,14 @@ void WxTextSurface::hold(long start, long end, Colour colour) {
 void WxTextSurface::applyStyle(long start, long end, Colour colour) {
     if (start >= end) return;
     if (colour == kNoColour) {
-        // wxTextCtrl sets styles but takes none off; the main text holds no
-        // other tag than its backgrounds.
+        // wxTextCtrl sets styles but takes none off.
         GtkTextBuffer* buffer = textBuffer(m_control);
         if (buffer == nullptr) return;
-        GtkTextIter from, to;
-        gtk_text_buffer_get_iter_at_offset(buffer, &from, static_cast<gint>(start));
-        gtk_text_buffer_get_iter_at_offset(buffer, &to, static_cast<gint>(end));
-        gtk_text_buffer_remove_all_tags(buffer, &from, &to);
+        TagRange range{buffer, {}, {}};
+        gtk_text_buffer_get_iter_at_offset(buffer, &range.from, static_cast<gint>(start));
+        gtk_text_buffer_get_iter_at_offset(buffer, &range.to, static_cast<gint>(end));
+        gtk_text_tag_table_foreach(gtk_text_buffer_get_tag_table(buffer), removeBackgroundTag,
+                                   &range);
         return;
     }
     wxTextAttr attr;

@@ -141,6 +141,8 @@ TEST_F(MirrorSurfaceTest, AFullRepaintTakesOldColoursOffPastAParagraphsBound) {
     while (static_cast<long>(half.size()) < kColouredParagraphChars - 10) half += "un mot ";
     m_text->ChangeValue(toWx(half + "\n" + half));
     paintControl(kOnControl);
+    // A style of another kind, which the repaint leaves alone.
+    m_text->SetStyle(0, m_text->GetLastPosition(), wxTextAttr(*wxBLUE));
     const long join = static_cast<long>(half.size());
     m_text->Remove(join, join + 1);
     const std::string text = half + half;
@@ -172,6 +174,9 @@ TEST_F(MirrorSurfaceTest, AFullRepaintTakesOldColoursOffPastAParagraphsBound) {
         if (differences.size() > 200) break;
     }
     EXPECT_EQ(differences, "");
+    wxTextAttr attr;
+    ASSERT_TRUE(m_text->GetStyle(kColouredParagraphChars + 100, attr));
+    EXPECT_EQ(attr.GetTextColour(), *wxBLUE);
 }
 
 namespace {
