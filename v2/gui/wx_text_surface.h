@@ -30,9 +30,9 @@ class wxTextCtrl;
 typedef struct _GtkTextBuffer GtkTextBuffer;
 
 // Characters of one paragraph (between line breaks) that take a background:
-// with it, F5 on one line of a million characters settles in about 1.5 s, of
-// which some 1.4 s are the analysis and the layout of the line
-// (v2/bench/window_bench.cpp).
+// with it, F5 on one line of a million characters settles in 1.5 to 2 s, of
+// which some 1.4 s do not depend on it (the analysis, the layout of the line;
+// v2/bench/window_bench.cpp).
 constexpr long kColouredParagraphChars = 30000;
 
 // The GTK buffer of a multi-line control; null for any other.
