@@ -6,6 +6,9 @@
 // every event and repaint that follows; for the key rows only "settled" counts
 // (the key is handled after the simulator returns).
 //
+// Message boxes are answered at once and counted, so that a pass that shows one
+// does not wait for a hand.
+//
 // Usage: tq2_window_bench TEXT_FILE (UTF-8) — run it on a display (xvfb-run);
 // v2/bench/run_window_bench.sh does both.
 #include <gtk/gtk.h>
@@ -13,6 +16,7 @@
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/modalhook.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -42,6 +46,19 @@ using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
+
+// Closes every modal dialog as its OK button would, without showing it.
+class AnswerDialogs : public wxModalDialogHook {
+  public:
+    int Enter(wxDialog*) override {
+        ++m_count;
+        return wxID_OK;
+    }
+    int count() const { return m_count; }
+
+  private:
+    int m_count = 0;
+};
 
 struct Timing {
     const char* name;
@@ -131,6 +148,8 @@ int run(const char* path) {
     auto* frame = new FrameMain("Tallyquill 2", wxPoint(150, 50), wxSize(980, 730));
     frame->Show();
     settle();
+    AnswerDialogs dialogs;
+    dialogs.Register();
 
     std::vector<Timing> timings;
     timings.push_back(
@@ -142,6 +161,7 @@ int run(const char* path) {
     wxCommandEvent none;
     timings.push_back(measure("F5 process", 1.5, [&] { frame->OnProcess(none); }));
     reportMarks(frame);
+    std::printf("  message boxes after F5: %d\n", dialogs.count());
     if (clicks.size() >= 1) {
         timings.push_back(measure("click on a frequent word", 0.5,
                                   [&] { frame->onTextClick(clicks[0], false, false); }));

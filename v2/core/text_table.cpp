@@ -246,6 +246,12 @@ TextTable buildTextTable() {
     t[71] = utf8Pair(
         "They do not appear in their lists but stay in config.txt and are still used.",
         "Ils n'apparaissent pas dans leur liste mais restent dans config.txt et servent toujours.");
+    t[72] = utf8Pair(
+        "A paragraph of more than %s characters is coloured on its first %s characters only. "
+        "Break overlong paragraphs with line breaks to colour the whole text.",
+        "Un paragraphe de plus de %s caractères n'est coloré que sur ses %s premiers "
+        "caractères. Coupez les paragraphes trop longs par des retours à la ligne pour colorer "
+        "tout le texte.");
     return t;
 }
 

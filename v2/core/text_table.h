@@ -68,6 +68,7 @@ enum : TextId {
     kTextLongItemLine = 69,
     kTextLongItemKeptOne = 70,
     kTextLongItemKeptMany = 71,
+    kTextLongParagraphFormat = 72,
 };
 using TextPair = std::pair<std::string, std::string>;  // English, French (Windows-1252)
 

@@ -8,19 +8,14 @@
 #include "gui/frame_main.h"
 #include "gui/long_word_wrap.h"
 #include "gui/wx_convert.h"
+#include "gui/wx_text_surface.h"
 
 namespace {
 
-// The control's buffer. Its "changed" signal comes with every change of its
-// content (user edits, and ChangeValue to another value, which sends no
-// wxEVT_TEXT and drops the styles; the new text may even have the mirror's
-// bytes) and never for a style: the mirror is cleared on it.
-GtkTextBuffer* textBuffer(wxTextCtrl* control) {
-    GtkWidget* view = control->GetConnectWidget();
-    if (view == nullptr || !GTK_IS_TEXT_VIEW(view)) return nullptr;
-    return gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
-}
-
+// The buffer's "changed" signal comes with every change of its content (user
+// edits, and ChangeValue to another value, which sends no wxEVT_TEXT and drops
+// the styles; the new text may even have the mirror's bytes) and never for a
+// style: the mirror is cleared on it.
 void onBufferChanged(GtkTextBuffer*, gpointer mirror) {
     static_cast<ColourStore*>(mirror)->clear();
 }

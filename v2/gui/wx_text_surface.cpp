@@ -1,5 +1,6 @@
 #include "gui/wx_text_surface.h"
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/gauge.h>
@@ -20,8 +21,9 @@ struct Run {
     Colour colour;
 };
 
-// The toolkit keeps opaque colours exactly; what it does with others is its own.
-bool keptExactly(Colour c) { return c.a == 255; }
+// The toolkit keeps opaque colours, and no colour, exactly; what it does with
+// others is its own.
+bool keptExactly(Colour c) { return c.a == 255 || c == kNoColour; }
 
 // Writes the runs into the mirror; a colour the control may not give back
 // exactly empties it.
@@ -51,7 +53,28 @@ void refillMirror(ColourStore& mirror, std::string text, const std::vector<Run>&
     updateMirror(mirror, runs, size);
 }
 
+struct TagRange {
+    GtkTextBuffer* buffer;
+    GtkTextIter from;
+    GtkTextIter to;
+};
+
+// Takes a tag that sets a background off a range, leaving the others.
+void removeBackgroundTag(GtkTextTag* tag, gpointer data) {
+    gboolean background = FALSE;
+    g_object_get(tag, "background-set", &background, nullptr);
+    if (!background) return;
+    auto* range = static_cast<TagRange*>(data);
+    gtk_text_buffer_remove_tag(range->buffer, tag, &range->from, &range->to);
+}
+
 }  // namespace
+
+GtkTextBuffer* textBuffer(wxTextCtrl* control) {
+    GtkWidget* view = control->GetConnectWidget();
+    if (view == nullptr || !GTK_IS_TEXT_VIEW(view)) return nullptr;
+    return gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
+}
 
 WxTextSurface::WxTextSurface(wxTextCtrl* control, Visibility visibility, ColourStore* mirror)
     : m_control(control), m_visibility(visibility), m_mirror(mirror) {}
@@ -60,7 +83,9 @@ WxTextSurface::~WxTextSurface() { flush(); }
 
 std::string WxTextSurface::text() const {
     m_length = -1;
-    std::string bytes = toBytes(m_control->GetValue());
+    const wxString value = m_control->GetValue();
+    findUncoloured(value);
+    std::string bytes = toBytes(value);
     checkMirror(bytes);
     return bytes;
 }
@@ -91,6 +116,32 @@ long WxTextSurface::length() const {
     return m_length;
 }
 
+const std::vector<WxTextSurface::Range>& WxTextSurface::uncoloured() const {
+    if (!m_uncolouredKnown) findUncoloured(m_control->GetValue());
+    return m_uncoloured;
+}
+
+void WxTextSurface::findUncoloured(const wxString& value) const {
+    m_uncolouredKnown = true;
+    m_uncoloured.clear();
+    // GTK ends a paragraph at \n, \r, \r\n or U+2029; the separator belongs
+    // to the paragraph it ends.
+    const long size = static_cast<long>(value.length());
+    long start = 0;
+    for (long pos = 0; pos < size; ++pos) {
+        const wxUniChar c = value[static_cast<std::size_t>(pos)];
+        if (c != '\n' && c != '\r' && c != 0x2029) continue;
+        long next = pos + 1;
+        if (c == '\r' && next < size && value[static_cast<std::size_t>(next)] == '\n') ++next;
+        if (pos - start > kColouredParagraphChars)
+            m_uncoloured.push_back({start + kColouredParagraphChars, next});
+        start = next;
+        pos = next - 1;
+    }
+    if (size - start > kColouredParagraphChars)
+        m_uncoloured.push_back({start + kColouredParagraphChars, size});
+}
+
 Colour WxTextSurface::background(long pos) const {
     if (pos < 0 || pos >= length()) return kNoColour;
     auto it = m_held.upper_bound(pos);
@@ -107,6 +158,18 @@ Colour WxTextSurface::background(long pos) const {
 void WxTextSurface::setBackground(long start, long end, Colour colour) {
     start = std::max(start, 0L);
     end = std::min(end, length());
+    const std::vector<Range>& skipped = uncoloured();
+    auto it = std::upper_bound(skipped.begin(), skipped.end(), start,
+                               [](long pos, const Range& range) { return pos < range.end; });
+    for (; it != skipped.end() && it->start < end && start < end; ++it) {
+        m_leftUncoloured = true;
+        hold(start, std::min(end, it->start), colour);
+        start = it->end;
+    }
+    hold(start, end, colour);
+}
+
+void WxTextSurface::hold(long start, long end, Colour colour) {
     if (start >= end) return;
 
     auto it = m_held.lower_bound(start);
@@ -126,6 +189,17 @@ void WxTextSurface::setBackground(long start, long end, Colour colour) {
 
 void WxTextSurface::applyStyle(long start, long end, Colour colour) {
     if (start >= end) return;
+    if (colour == kNoColour) {
+        // wxTextCtrl sets styles but takes none off.
+        GtkTextBuffer* buffer = textBuffer(m_control);
+        if (buffer == nullptr) return;
+        TagRange range{buffer, {}, {}};
+        gtk_text_buffer_get_iter_at_offset(buffer, &range.from, static_cast<gint>(start));
+        gtk_text_buffer_get_iter_at_offset(buffer, &range.to, static_cast<gint>(end));
+        gtk_text_tag_table_foreach(gtk_text_buffer_get_tag_table(buffer), removeBackgroundTag,
+                                   &range);
+        return;
+    }
     wxTextAttr attr;
     attr.SetBackgroundColour(toWxColour(colour));
     m_control->SetStyle(start, end, attr);
@@ -139,6 +213,9 @@ void WxTextSurface::flush() {
         m_mirrorUse = MirrorUse::Unchecked;
         return;
     }
+    // A pass over every character leaves none past a bound with an old colour.
+    if (m_refillMirror)
+        for (const Range& range : uncoloured()) hold(range.start, range.end, kNoColour);
     // Adjacent runs of one colour become one.
     std::vector<Run> runs;
     runs.reserve(m_held.size());
@@ -161,6 +238,7 @@ void WxTextSurface::flush() {
         updateMirror(*m_mirror, runs, size);
     }
     m_length = -1;
+    m_uncolouredKnown = false;
     m_mirrorUse = MirrorUse::Unchecked;
 }
 

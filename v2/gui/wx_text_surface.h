@@ -10,15 +10,33 @@
 // from it instead of GetStyle (about 7 µs a call on wxGTK) while it holds the
 // control's current text, and flush() writes into it what it applies to the
 // control.
+//
+// Each tag change walks its whole paragraph on GTK, so the marks of one
+// paragraph cost time that grows with the square of their number: only the
+// first kColouredParagraphChars characters of a paragraph take a background,
+// writes past them are dropped, and those characters keep the control's
+// default look.
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "core/text_surface.h"
 
 class ColourStore;
 class wxGauge;
+class wxString;
 class wxTextCtrl;
+typedef struct _GtkTextBuffer GtkTextBuffer;
+
+// Characters of one paragraph (between line breaks) that take a background:
+// with it, F5 on one line of a million characters settles in 1.5 to 2 s, of
+// which some 1.4 s do not depend on it (the analysis, the layout of the line;
+// v2/bench/window_bench.cpp).
+constexpr long kColouredParagraphChars = 30000;
+
+// The GTK buffer of a multi-line control; null for any other.
+GtkTextBuffer* textBuffer(wxTextCtrl* control);
 
 class WxTextSurface : public TextSurface {
   public:
@@ -49,20 +67,32 @@ class WxTextSurface : public TextSurface {
     void setSelection(long from, long to) override;
 
     // For a pass that sets the background of every character: the next flush()
-    // refills the mirror from what it applies (when its writes cover the whole
-    // text; otherwise the mirror is left empty).
+    // takes the background off the characters past each paragraph's bound, and
+    // refills the mirror from what it applies (when its writes cover the rest
+    // of the text; otherwise the mirror is left empty).
     void refillMirrorOnFlush() { m_refillMirror = true; }
 
     // SetStyle calls made by flush() so far.
     long styleCalls() const { return m_styleCalls; }
+    // Whether a write so far reached characters past a paragraph's bound.
+    bool leftUncoloured() const { return m_leftUncoloured; }
 
   private:
+    struct Range {
+        long start;
+        long end;
+    };
     struct HeldRun {
         long end;
         Colour colour;
     };
 
     long length() const;
+    // The characters past each paragraph's bound, by start, from the
+    // control's value: text() finds them again, the end of flush() forgets them.
+    const std::vector<Range>& uncoloured() const;
+    void findUncoloured(const wxString& value) const;
+    void hold(long start, long end, Colour colour);
     void applyStyle(long start, long end, Colour colour);
     // Whether this pass reads from the mirror, decided once per pass.
     bool mirrorInUse() const;
@@ -80,6 +110,9 @@ class WxTextSurface : public TextSurface {
     bool m_refillMirror = false;
     // The text's length, read once per pass: text() and flush() forget it.
     mutable long m_length = -1;
+    mutable std::vector<Range> m_uncoloured;
+    mutable bool m_uncolouredKnown = false;
+    bool m_leftUncoloured = false;
     // Hiding the focused control leaves the window without focus (and its
     // accelerators dead) until the user clicks: show(true) gives it back.
     bool m_hadFocus = false;

@@ -1,9 +1,15 @@
 // Texts that test the alignment of bytes and character positions and the toolkit's limits:
 // characters outside the Basic Multilingual Plane, CJK, combining accents, right-to-left
 // scripts, one huge word, one long line. The marks that the window shows after F5 and after a
-// click must be those that the analysis paints on an in-memory copy of the same bytes.
+// click must be those that the analysis paints on an in-memory copy of the same bytes, on the
+// characters that a paragraph colours (its first kColouredParagraphChars); the others keep
+// no background.
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +18,7 @@
 #include "core/word_marking.h"
 #include "core/word_tests.h"
 #include "gui/text_ctrl_custom.h"
+#include "gui/wx_text_surface.h"
 #include "tests/frame_test_support.h"
 
 namespace {
@@ -30,6 +37,68 @@ std::string repeated(const std::string& piece, std::size_t size) {
     return out;
 }
 
+// Whether the window colours each character. GTK ends a paragraph at a line feed, a carriage
+// return, both in that order, or U+2029; a paragraph longer than kColouredParagraphChars
+// characters (its separator not counted) leaves the rest of them, separator included, without
+// a background.
+std::vector<bool> colouredCharacters(const wxString& value) {
+    const std::size_t n = value.length();
+    std::vector<bool> coloured(n, true);
+    std::size_t start = 0;
+    while (start < n) {
+        std::size_t end = start;
+        while (end < n && value[end] != '\n' && value[end] != '\r' && value[end] != 0x2029) ++end;
+        std::size_t next = end;
+        if (next < n)
+            next += value[next] == '\r' && next + 1 < n && value[next + 1] == '\n' ? 2 : 1;
+        if (end - start > static_cast<std::size_t>(kColouredParagraphChars))
+            std::fill(coloured.begin() + static_cast<long>(start) + kColouredParagraphChars,
+                      coloured.begin() + static_cast<long>(next), false);
+        start = next;
+    }
+    return coloured;
+}
+
+const char* const kBoundMessage =
+    "Un paragraphe de plus de 30\u00a0000 caractères n'est coloré que sur ses 30\u00a0000 "
+    "premiers caractères. Coupez les paragraphes trop longs par des retours à la ligne pour "
+    "colorer tout le texte.";
+
+// The box that F5 shows once it has coloured what it could of a long paragraph.
+class ExpectBoundBox : public wxExpectModalBase<wxMessageDialog> {
+  public:
+    ExpectBoundBox(wxWindow* frame, wxTextCtrl* topList, const std::string& output)
+        : m_frame(frame), m_topList(topList), m_output(output) {}
+
+  protected:
+    int OnInvoked(wxMessageDialog* dialog) const override {
+        EXPECT_EQ(dialog->GetMessage(), wxString::FromUTF8(kBoundMessage));
+        EXPECT_EQ(dialog->GetCaption(), "Informations sur le texte");
+        EXPECT_EQ(dialog->GetMessageDialogStyle() & (wxOK | wxCANCEL | wxYES_NO | wxICON_MASK),
+                  wxOK | wxICON_INFORMATION);
+        EXPECT_EQ(dialog->GetParent(), m_frame);
+        // After the pass: its results are shown.
+        EXPECT_EQ(toBytes(m_topList->GetValue()), m_output);
+        return wxID_OK;
+    }
+
+  private:
+    wxWindow* m_frame;
+    wxTextCtrl* m_topList;
+    std::string m_output;
+};
+
+// The messages of the boxes shown while it lives, each closed as its OK button would.
+struct ShownBoxes : wxModalDialogHook {
+    ShownBoxes() { Register(); }
+    int Enter(wxDialog* dialog) override {
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        messages.push_back(box != nullptr ? box->GetMessage() : dialog->GetTitle());
+        return wxID_OK;
+    }
+    std::vector<wxString> messages;
+};
+
 class HostileTextTest : public FrameTest {
   protected:
     void SetUp() override {
@@ -38,8 +107,8 @@ class HostileTextTest : public FrameTest {
     }
     TextCtrlCustom* main() { return m_frame->m_mainText; }
 
-    // Processes the text in the window and on a memory surface, then compares every colour
-    // boundary of the memory surface, and a sample of the rest, with the window.
+    // Processes the text in the window and on a memory surface, then compares them. F5 shows
+    // a box when a paragraph passes its bound, and none otherwise.
     void processAndCompare(const std::string& utf8) {
         main()->ChangeValue(wxString::FromUTF8(utf8.c_str(), utf8.size()));
         settle();
@@ -56,8 +125,16 @@ class HostileTextTest : public FrameTest {
         NoProgress gauge;
         std::string output;
         processText(m_settings, gauge, m_highlighted, m_memory, output);
+        m_coloured = colouredCharacters(main()->GetValue());
 
-        pressKey(main(), WXK_F5);
+        if (std::find(m_coloured.begin(), m_coloured.end(), false) != m_coloured.end()) {
+            wxTEST_DIALOG(pressKey(main(), WXK_F5),
+                          ExpectBoundBox(m_frame, m_frame->m_topListText, output));
+        } else {
+            ShownBoxes boxes;
+            pressKey(main(), WXK_F5);
+            EXPECT_EQ(boxes.messages, std::vector<wxString>()) << "F5 on short paragraphs";
+        }
         EXPECT_EQ(toBytes(m_frame->m_topListText->GetValue()), output);
         compare();
     }
@@ -76,8 +153,13 @@ class HostileTextTest : public FrameTest {
         compare();
     }
 
+    // Compares every colour boundary of the memory surface, and a sample of the rest, with
+    // the window, where the window colours the character; elsewhere the window must show none.
     void compare() {
-        const std::vector<Colour>& colours = m_memory.colours();
+        std::vector<Colour> colours = m_memory.colours();
+        ASSERT_EQ(colours.size(), m_coloured.size());
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            if (!m_coloured[i]) colours[i] = kNoColour;
         int mismatches = 0;
         for (std::size_t i = 0; i < colours.size() && mismatches < 5; ++i) {
             const bool boundary = i == 0 || colours[i] != colours[i - 1] ||
@@ -97,6 +179,7 @@ class HostileTextTest : public FrameTest {
 
     Settings m_settings;
     MemorySurface m_memory;
+    std::vector<bool> m_coloured;
     std::string m_highlighted;
 };
 
@@ -135,6 +218,16 @@ TEST_F(HostileTextTest, LongLineWithoutBreaks) {
     // thousand characters here (a hundred thousand take a minute, a million several).
     processAndCompare(repeated(std::string(kSentence) + "東京 😀 ", 20000));
     clickAndCompare(positionOf(main(), "maison", 200));
+}
+
+// One line of a million characters among short ones: the window colours its start as the
+// analysis does and leaves the rest without a background; a click before the bound marks as
+// the click in memory does.
+TEST_F(HostileTextTest, ParagraphPastItsBoundIsColouredOnItsStartOnly) {
+    std::string line = repeated(kSentence, 1000000);
+    line.resize(1000000);
+    processAndCompare("Le jardin, le jardin.\n" + line + "\nLa maison, la maison.\n");
+    clickAndCompare(positionOf(main(), "maison", 30) + 1);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // of the control, and, on the main window, that whenever it holds the control's
 // text after clicks, keys and edits, it holds the control's backgrounds.
 #include <wx/frame.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
@@ -130,6 +133,52 @@ TEST_F(MirrorSurfaceTest, AFullRepaintRefillsTheMirrorAndAPartialOrTranslucentOn
     }
 }
 
+// Two paragraphs painted, then joined into one past the bound by an edit that keeps the
+// styles: a full repaint leaves the characters past the bound with no background, in the
+// control and in the mirror alike.
+TEST_F(MirrorSurfaceTest, AFullRepaintTakesOldColoursOffPastAParagraphsBound) {
+    std::string half;
+    while (static_cast<long>(half.size()) < kColouredParagraphChars - 10) half += "un mot ";
+    m_text->ChangeValue(toWx(half + "\n" + half));
+    paintControl(kOnControl);
+    // A style of another kind, which the repaint leaves alone.
+    m_text->SetStyle(0, m_text->GetLastPosition(), wxTextAttr(*wxBLUE));
+    const long join = static_cast<long>(half.size());
+    m_text->Remove(join, join + 1);
+    const std::string text = half + half;
+    ASSERT_EQ(toBytes(m_text->GetValue()), text);
+    ASSERT_EQ(controlBackground(m_text, join + 100), kOnControl);
+
+    ColourStore mirror;
+    {
+        WxTextSurface surface(m_text, WxTextSurface::Visibility::HideDuringPass, &mirror);
+        surface.refillMirrorOnFlush();
+        surface.setBackground(0, static_cast<long>(text.size()), kWhite);
+        surface.setBackground(kColouredParagraphChars - 5, kColouredParagraphChars + 5, kOther);
+        surface.flush();
+        EXPECT_TRUE(surface.leftUncoloured());
+    }
+    ASSERT_TRUE(mirror.holds(text));
+    std::string differences;
+    // Each read on one long line costs the distance from its start: every character near the
+    // bound, a sample elsewhere.
+    for (long pos = 0; pos < static_cast<long>(text.size()); ++pos) {
+        if (std::abs(pos - kColouredParagraphChars) > 10 && pos % 101 != 0) continue;
+        const Colour expected = pos >= kColouredParagraphChars       ? kNoColour
+                                : pos >= kColouredParagraphChars - 5 ? kOther
+                                                                     : kWhite;
+        const Colour shown = controlBackground(m_text, pos);
+        if (shown != expected || mirror.background(pos) != shown)
+            differences += " " + std::to_string(pos) + ":" + describe(shown) + "/" +
+                           describe(mirror.background(pos));
+        if (differences.size() > 200) break;
+    }
+    EXPECT_EQ(differences, "");
+    wxTextAttr attr;
+    ASSERT_TRUE(m_text->GetStyle(kColouredParagraphChars + 100, attr));
+    EXPECT_EQ(attr.GetTextColour(), *wxBLUE);
+}
+
 namespace {
 
 // The main window driven with real input: after every action, a mirror that
@@ -248,6 +297,24 @@ TEST_F(MirrorFrameTest, EditsThatKeepTheTextStillReachThePasses) {
     EXPECT_FALSE(expectMirrorMatches("ChangeValue to a text of the same bytes"));
     click(find("jardin") + 2, wxMOD_ALT, false);
     expectMirrorMatches("ALT+click after ChangeValue to a text of the same bytes");
+}
+
+// Writes past a paragraph's bound are dropped from the control and the mirror alike.
+TEST_F(MirrorFrameTest, PassesOverAParagraphPastItsBoundKeepTheMirrorExact) {
+    // Short words that no pass marks, then words marked past the bound.
+    std::string longParagraph = "Le jardin ";
+    while (static_cast<long>(longParagraph.size()) < kColouredParagraphChars)
+        longParagraph += "de ";
+    longParagraph += "la maison avait un jardin, la maison avait un chat.";
+    setText(wxString::FromUTF8(std::string(kSample) + "\n" + longParagraph + "\n" + kSample));
+    wxTEST_DIALOG(process(true), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_TRUE(expectMirrorMatches("F5"));
+    click(find("maison") + 2, wxMOD_NONE, true);
+    EXPECT_TRUE(expectMirrorMatches("click"));
+    click(find("jardin") + 2, wxMOD_ALT, false);
+    EXPECT_TRUE(expectMirrorMatches("ALT+click"));
+    clear(true);
+    EXPECT_TRUE(expectMirrorMatches("F6"));
 }
 
 TEST_F(MirrorFrameTest, AfterRandomActionsTheMirrorHoldsTheControlsBackgrounds) {

@@ -14,7 +14,7 @@ namespace {
 const std::set<TextId> kIds = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
                                16, 17, 18, 19, 20, 21, 22, 25, 26, 27, 28, 30, 31, 32, 33,
                                35, 36, 37, 38, 39, 42, 43, 44, 45, 46, 47, 48, 49, 50, 53,
-                               54, 57, 58, 60, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71};
+                               54, 57, 58, 60, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72};
 
 std::vector<std::string> splitLines(const std::string& s) {
     std::vector<std::string> lines(1);
@@ -105,6 +105,10 @@ const QuotedText kQuoted[] = {
     {66,
      "\nTallyquill 2 \n%s\n\nConception : Claire Dumont and Julien Moreau\n"
      "Programmation : Claire Dumont\nTests : Julien Moreau\n\nPour plus d'informations :"},
+    {72,
+     "Un paragraphe de plus de %s caract\xE8res n'est color\xE9 que sur ses %s premiers "
+     "caract\xE8res. Coupez les paragraphes trop longs par des retours \xE0 la ligne pour "
+     "colorer tout le texte."},
 };
 
 TEST(TextTable, QuotedTextsAreExactWindows1252Bytes) {
@@ -115,7 +119,7 @@ TEST(TextTable, QuotedTextsAreExactWindows1252Bytes) {
 
 TEST(TextTable, TheIdsInUseGiveTextsAndOtherNumbersGiveNothing) {
     for (TextId id :
-         {-3, -1, 15, 23, 24, 29, 34, 40, 41, 51, 52, 55, 56, 59, 61, 72, 1000, INT_MIN, INT_MAX})
+         {-3, -1, 15, 23, 24, 29, 34, 40, 41, 51, 52, 55, 56, 59, 61, 73, 1000, INT_MIN, INT_MAX})
         EXPECT_EQ(getText(id), "") << "id " << id;
     for (TextId id = -3; id <= 75; ++id)
         EXPECT_EQ(!getText(id).empty(), kIds.count(id) == 1) << "id " << id;
@@ -141,8 +145,10 @@ TEST(TextTable, OnlyTheFormatTextsHoldPercentSigns) {
     EXPECT_EQ(countOf(getText(66), "%s"), 1u);
     EXPECT_EQ(countOf(getText(69), "%"), 2u);
     EXPECT_EQ(countOf(getText(69), "%s"), 2u);
+    EXPECT_EQ(countOf(getText(72), "%"), 2u);
+    EXPECT_EQ(countOf(getText(72), "%s"), 2u);
     for (TextId id : kIds) {
-        if (id == 63 || id == 66 || id == 69) continue;
+        if (id == 63 || id == 66 || id == 69 || id == 72) continue;
         EXPECT_EQ(getText(id).find('%'), std::string::npos) << "id " << id;
     }
 }

@@ -121,6 +121,57 @@ TEST_F(WxTextSurfaceTest, FlushGivesTheStylesOfTheCallOrder) {
     }
 }
 
+// A paragraph takes backgrounds on its first kColouredParagraphChars characters only, and its
+// separator too when it is no longer; each of GTK's paragraph separators starts a new one.
+TEST_F(WxTextSurfaceTest, AParagraphIsColouredUpToItsBound) {
+    const long bound = kColouredParagraphChars;
+    std::string words;
+    while (static_cast<long>(words.size()) < bound) words += "un mot ";
+    words.resize(static_cast<std::size_t>(bound));
+    const wxString a = toWx(words);
+    const struct {
+        const char* name;
+        wxString text;
+        long plainFrom, plainTo;  // the characters left without a background
+    } cases[] = {
+        {"exactly the bound", a, 0, 0},
+        {"exactly the bound, then a line feed", a + "\nfin", 0, 0},
+        {"one past the bound", a + "a", bound, bound + 1},
+        {"one past the bound, then a line feed", a + "a\nfin", bound, bound + 2},
+        {"one past the bound, then CR LF", a + "a\r\nfin", bound, bound + 3},
+        {"line feed", a + "\n" + a, 0, 0},
+        {"carriage return", a + "\r" + a, 0, 0},
+        {"carriage return and line feed", a + "\r\n" + a, 0, 0},
+        {"paragraph separator", a + wxUniChar(0x2029) + a, 0, 0},
+        {"a blank is no separator", a + " " + a, bound, 2 * bound + 1},
+        {"a short paragraph, then a long one", "un mot\n" + a + a, 7 + bound, 7 + 2 * bound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_text->ChangeValue(c.text);
+        const long n = m_text->GetLastPosition();
+        auto expected = [&](long pos) {
+            return pos >= c.plainFrom && pos < c.plainTo ? kNoColour : kClose;
+        };
+        const long probes[] = {0, c.plainFrom - 1, c.plainFrom, c.plainTo - 1, c.plainTo, n - 1};
+        WxTextSurface surface(m_text);
+        surface.setBackground(0, n, kClose);
+        EXPECT_EQ(surface.leftUncoloured(), c.plainFrom < c.plainTo);
+        // Held writes past the bound are dropped at once.
+        for (long pos : probes) {
+            if (pos >= 0 && pos < n) {
+                EXPECT_EQ(surface.background(pos), expected(pos)) << pos;
+            }
+        }
+        surface.flush();
+        for (long pos : probes) {
+            if (pos >= 0 && pos < n) {
+                EXPECT_EQ(controlBackground(pos), expected(pos)) << pos;
+            }
+        }
+    }
+}
+
 TEST_F(WxTextSurfaceTest, AnalysisAndClicksOnTheControl) {
     Settings settings;
     defaultSettings(settings);
