@@ -23,25 +23,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Answers every modal box at once and counts them.
-class CountDialogs : public wxModalDialogHook {
-  public:
-    int count = 0;
-
-  protected:
-    int Enter(wxDialog*) override {
-        ++count;
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 int run(std::size_t bytes) {
     const wxString oldDir = wxGetCwd();
     char pattern[] = "/tmp/tq1_startup_bench_XXXXXX";
@@ -54,7 +35,7 @@ int run(std::size_t bytes) {
     }
     if (!s.saveSettings(kSettingsFileName)) return 1;
 
-    CountDialogs dialogs;
+    AnswerDialogs dialogs;
     dialogs.Register();
     const Clock::time_point start = Clock::now();
     auto* frame = new FrameMain(wxS("Tallyquill"), wxPoint(150, 50), wxSize(765, 600));
@@ -62,7 +43,7 @@ int run(std::size_t bytes) {
     frame->Show();
     settle();
     const double shown = secondsSince(start);
-    std::printf("%10zu %10.3f %10.3f %6d\n", bytes, built, shown, dialogs.count);
+    std::printf("%10zu %10.3f %10.3f %6d\n", bytes, built, shown, dialogs.count());
     std::fflush(stdout);
     frame->Destroy();
     settle();

@@ -32,12 +32,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 struct Timing {
     const char* name;
     double handler;
@@ -53,13 +47,6 @@ Timing measure(const char* name, double target, F&& run) {
     settle();
     return {name, handler, secondsSince(start), target};
 }
-
-// Closes the statistics box as soon as it is shown.
-class CloseDialogs : public wxModalDialogHook {
-  protected:
-    int Enter(wxDialog*) override { return wxID_OK; }
-    void Exit(wxDialog*) override {}
-};
 
 // The word of a column line ("count : word").
 std::string columnWord(const wxString& column, int line) {
@@ -137,7 +124,7 @@ int run(const char* path) {
     const std::string bytes = toBytes(frame->m_mainText->GetValue());
     std::printf("text: %zu characters\n", bytes.size());
 
-    CloseDialogs closeDialogs;
+    AnswerDialogs closeDialogs;
     closeDialogs.Register();
     wxCommandEvent none;
     timings.push_back(measure("process", 1.5, [&] { frame->OnProcess(none); }));

@@ -34,3 +34,13 @@ std::string statisticsMessage(const TextStatistics& s) {
     return std::string("Traitement du texte termin\xE9. \n\nInformations statistiques: \n") +
            numbers;
 }
+
+std::string groupedDigits(long long n) {
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && digits[i - 1] != '-' && (digits.size() - i) % 3 == 0) out += '\xA0';
+        out += digits[i];
+    }
+    return out;
+}

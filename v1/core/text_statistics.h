@@ -17,3 +17,7 @@ struct TextStatistics {
 TextStatistics computeStatistics(const std::string& text);
 // The message of the statistics box (Windows-1252).
 std::string statisticsMessage(const TextStatistics& statistics);
+
+// A count as the messages write it: 2000000 as "2 000 000", with no-break spaces
+// (Windows-1252 0xA0).
+std::string groupedDigits(long long n);

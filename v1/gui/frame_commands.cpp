@@ -14,17 +14,6 @@
 #include "gui/wx_convert.h"
 #include "gui/wx_text_surface.h"
 
-namespace {
-
-// A count with its thousands apart, French style: "50 000".
-wxString frenchCount(long count) {
-    wxString digits = wxString::Format(wxS("%ld"), count);
-    for (size_t at = digits.length(); at > 3; at -= 3) digits.insert(at - 3, wxUniChar(0xA0));
-    return digits;
-}
-
-}  // namespace
-
 void FrameMain::OnProcess(wxCommandEvent&) {
     std::array<std::string, 4> columns;
     const Settings settings = controlsToSettings();
@@ -45,7 +34,7 @@ void FrameMain::OnProcess(wxCommandEvent&) {
     box.ShowModal();
 
     if (leftUncoloured) {
-        const wxString bound = frenchCount(kColouredParagraphChars);
+        const wxString bound = toWx(groupedDigits(kColouredParagraphChars));
         wxMessageDialog note(this,
                              wxS("Un paragraphe de plus de ") + bound +
                                  wxS(" caractères n'est coloré que sur ses ") + bound +

@@ -2,24 +2,10 @@
 
 #include <algorithm>
 
+#include "core/text_statistics.h"
 #include "gui/wx_convert.h"
 
 const char* const kSkipListLabel = "Liste \xE0 oublier";
-
-namespace {
-
-// 2000000 as "2 000 000", with no-break spaces.
-std::string groupedDigits(std::size_t n) {
-    const std::string digits = std::to_string(n);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i != 0 && (digits.size() - i) % 3 == 0) out += '\xA0';
-        out += digits[i];
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string setLongWordsAside(const std::string& list, std::vector<std::string>& keptAside) {
     std::string shown;

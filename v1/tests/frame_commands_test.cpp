@@ -270,19 +270,6 @@ TEST_F(CommandsTest, HelpDialogOpensAtItsOffsetWithItsThreeTextsWhole) {
 
 namespace {
 
-// Counts the modal dialogs shown, closing each at once.
-class CountDialogs : public wxModalDialogHook {
-  public:
-    int count = 0;
-
-  protected:
-    int Enter(wxDialog*) override {
-        ++count;
-        return wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 // Counts the errors and warnings logged.
 class CountProblems : public wxLog {
   public:
@@ -308,15 +295,13 @@ bool browserIsSet() {
 TEST_F(CommandsTest, DonateWithNoBrowserSetShowsNothing) {
     EXPECT_EQ(donationPageAddress(), wxS("https://www.tallyquill.org/tallyquill/donate.php"));
     if (browserIsSet()) GTEST_SKIP() << "a browser is set on this desktop";
-    CountDialogs dialogs;
-    dialogs.Register();
+    CountBoxes dialogs;
     auto* problems = new CountProblems;
     wxLog* previous = wxLog::SetActiveTarget(problems);
     sendMenu(m_frame, ID_DONATE);
     pumpEvents(300);
     wxLog::FlushActive();
     wxLog::SetActiveTarget(previous);
-    dialogs.Unregister();
     EXPECT_EQ(problems->count, 0);
     EXPECT_EQ(dialogs.count, 0);
     delete problems;

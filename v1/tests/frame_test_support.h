@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
@@ -91,6 +92,22 @@ class FrameTest : public ::testing::Test {
   private:
     std::filesystem::path m_oldDir;
     std::filesystem::path m_dir;
+};
+
+// While it lives, answers every modal dialog at once as its OK button would, and counts
+// them.
+class CountBoxes : public wxModalDialogHook {
+  public:
+    CountBoxes() { Register(); }
+    ~CountBoxes() override { Unregister(); }
+    int count = 0;
+
+  protected:
+    int Enter(wxDialog*) override {
+        ++count;
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
 };
 
 // UTF-8 test text to the toolkit's string.

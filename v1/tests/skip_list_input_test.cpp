@@ -98,21 +98,6 @@ TEST(SkipListInput, MessageNamesEachKeptWordsLength) {
                           "liste mais restent dans Tallyquill.txt et servent toujours.")));
 }
 
-// Answers every message box at once and counts them.
-class CountBoxes : public wxModalDialogHook {
-  public:
-    CountBoxes() { Register(); }
-    ~CountBoxes() override { Unregister(); }
-    int count = 0;
-
-  protected:
-    int Enter(wxDialog*) override {
-        ++count;
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 class SkipListWindowTest : public FrameTest {
   protected:
     void saveWithList(const std::string& list) {

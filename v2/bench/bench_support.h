@@ -1,13 +1,16 @@
 // What the benchmarks need: the toolkit started without a loop of its own,
-// a UTF-8 text file read whole, and a wait for the toolkit to be done.
+// a UTF-8 text file read whole, a wait for the toolkit to be done, a clock,
+// and an answer to every modal dialog.
 #pragma once
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/modalhook.h>
 #include <wx/string.h>
 #include <wx/utils.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -73,3 +76,26 @@ inline void settle() {
         }
     }
 }
+
+using Clock = std::chrono::steady_clock;
+
+inline double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// While registered, answers every modal dialog at once as its OK button would, and
+// counts them.
+class AnswerDialogs : public wxModalDialogHook {
+  public:
+    int count() const { return m_count; }
+
+  protected:
+    int Enter(wxDialog*) override {
+        ++m_count;
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+  private:
+    int m_count = 0;
+};

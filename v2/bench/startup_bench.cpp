@@ -24,25 +24,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Answers every modal box at once and counts them.
-class CountDialogs : public wxModalDialogHook {
-  public:
-    int count = 0;
-
-  protected:
-    int Enter(wxDialog*) override {
-        ++count;
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 // A word of the given length, or words of ten letters and a blank for a phrase.
 std::string longItem(std::size_t bytes, bool phrase) {
     std::string item(bytes, 'a');
@@ -61,7 +42,7 @@ int run(bool phrases, std::size_t bytes) {
     if (bytes > 0) (phrases ? s.m_phrasesList : s.m_skipWords).push_back(longItem(bytes, phrases));
     if (!saveSettings("config.txt", s)) return 1;
 
-    CountDialogs dialogs;
+    AnswerDialogs dialogs;
     dialogs.Register();
     const Clock::time_point start = Clock::now();
     auto* frame = new FrameMain("Tallyquill 2", wxPoint(150, 50), wxSize(980, 730));
@@ -70,7 +51,7 @@ int run(bool phrases, std::size_t bytes) {
     settle();
     const double shown = secondsSince(start);
     std::printf("%-8s %10zu %10.3f %10.3f %6d\n", phrases ? "phrases" : "skip", bytes, built, shown,
-                dialogs.count);
+                dialogs.count());
     std::fflush(stdout);
     frame->Destroy();
     settle();

@@ -26,12 +26,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 // Blocks in use, those of the main heap and those mapped on their own.
 long heapBytes() {
     const struct mallinfo2 info = mallinfo2();

@@ -41,25 +41,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// Closes every modal dialog as its OK button would, without showing it.
-class AnswerDialogs : public wxModalDialogHook {
-  public:
-    int Enter(wxDialog*) override {
-        ++m_count;
-        return wxID_OK;
-    }
-    int count() const { return m_count; }
-
-  private:
-    int m_count = 0;
-};
-
 struct Timing {
     const char* name;
     double handler;

@@ -114,3 +114,13 @@ int parseLeadingInt(const std::string& text) {
     if (value > kMax) return static_cast<int>(kMax);
     return static_cast<int>(value);
 }
+
+std::string groupedDigits(long long n) {
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i != 0 && digits[i - 1] != '-' && (digits.size() - i) % 3 == 0) out += '\xA0';
+        out += digits[i];
+    }
+    return out;
+}

@@ -18,5 +18,8 @@ void replaceAll(std::string& subject, const std::string& pattern, const std::str
 // digits), saturated to the 32-bit range; 0 when no digit follows.
 int parseLeadingInt(const std::string& text);
 
+// 2000000 as "2 000 000", French style, with no-break spaces (0xA0).
+std::string groupedDigits(long long n);
+
 void parseList(std::vector<std::string>& out, const std::string& listText, std::string separator);
 std::string joinList(std::vector<std::string> items, std::string separator);

@@ -23,14 +23,6 @@ namespace {
 // Clicks restyle inside the mouse press, whose drag must still select.
 constexpr WxTextSurface::Visibility kClickPass = WxTextSurface::Visibility::StayShown;
 
-// A number with its thousands apart, French style: "1 000 000" (no-break spaces).
-std::string frenchNumber(long n) {
-    std::string digits = std::to_string(n);
-    for (long at = static_cast<long>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), 1, '\xA0');
-    return digits;
-}
-
 }  // namespace
 
 void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
@@ -112,7 +104,7 @@ void FrameMain::OnProcess(wxCommandEvent&) {
     m_topListText->ChangeValue(toWx(output));
     if (!leftUncoloured) return;
     std::string message = getText(kTextLongParagraphFormat);
-    replaceAll(message, "%s", frenchNumber(kColouredParagraphChars));
+    replaceAll(message, "%s", groupedDigits(kColouredParagraphChars));
     IconMessageDialog dialog(this, toWx(message), toWx(getText(kTextStatsTitle)),
                              wxOK | wxICON_INFORMATION);
     dialog.ShowModal();

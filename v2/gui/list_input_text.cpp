@@ -3,19 +3,9 @@
 #include <algorithm>
 
 #include "core/codec.h"
+#include "core/string_utils.h"
 
 namespace {
-
-// 2000000 as "2 000 000", with no-break spaces.
-std::string groupedDigits(std::size_t n) {
-    const std::string digits = std::to_string(n);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i != 0 && (digits.size() - i) % 3 == 0) out += '\xA0';
-        out += digits[i];
-    }
-    return out;
-}
 
 // "Liste à ignorer :" as "Liste à ignorer".
 std::string labelName(TextId id) {

@@ -4,6 +4,8 @@
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
@@ -54,3 +56,16 @@ inline Colour controlBackground(wxTextCtrl* control, long pos) {
 
 // An interface text as the controls show it.
 inline wxString uiText(TextId id) { return toWx(getText(id)); }
+
+// The messages of the boxes shown while it lives, each closed as its OK button would.
+struct ShownBoxes : wxModalDialogHook {
+    ShownBoxes() { Register(); }
+    int Enter(wxDialog* dialog) override {
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        messages.push_back(box != nullptr ? box->GetMessage() : dialog->GetTitle());
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+    int count() const { return static_cast<int>(messages.size()); }
+    std::vector<wxString> messages;
+};

@@ -88,17 +88,6 @@ class ExpectBoundBox : public wxExpectModalBase<wxMessageDialog> {
     std::string m_output;
 };
 
-// The messages of the boxes shown while it lives, each closed as its OK button would.
-struct ShownBoxes : wxModalDialogHook {
-    ShownBoxes() { Register(); }
-    int Enter(wxDialog* dialog) override {
-        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-        messages.push_back(box != nullptr ? box->GetMessage() : dialog->GetTitle());
-        return wxID_OK;
-    }
-    std::vector<wxString> messages;
-};
-
 class HostileTextTest : public FrameTest {
   protected:
     void SetUp() override {

@@ -115,21 +115,6 @@ TEST(ListInputText, MessageNamesEachKeptItemsListAndLength) {
                   "config.txt et servent toujours."));
 }
 
-// Answers every message box at once and counts them.
-class CountBoxes : public wxModalDialogHook {
-  public:
-    CountBoxes() { Register(); }
-    ~CountBoxes() override { Unregister(); }
-    int count = 0;
-
-  protected:
-    int Enter(wxDialog*) override {
-        ++count;
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 // Checks the box that names the items kept aside, and closes it.
 class ExpectKeptAside : public wxExpectModalBase<IconMessageDialog> {
   public:
@@ -154,9 +139,9 @@ class OptionPanelListsTest : public FrameTest {
     // Opens the window, which must show the message once.
     void openFrameExpecting(const std::vector<KeptAsideItem>& items) {
         wxTEST_DIALOG(openFrame(), ExpectKeptAside(keptAsideMessage(items)));
-        CountBoxes more;
+        ShownBoxes more;
         settle();
-        EXPECT_EQ(more.count, 0);
+        EXPECT_EQ(more.count(), 0);
     }
 };
 
@@ -205,9 +190,9 @@ TEST_F(OptionPanelListsTest, ItemsUpToTheBoundAreShownWithoutAMessage) {
     s.m_skipWords = {"je", word};
     writeSettings(s);
     const std::string before = readFile("config.txt");
-    CountBoxes boxes;
+    ShownBoxes boxes;
     openFrame();
-    EXPECT_EQ(boxes.count, 0);
+    EXPECT_EQ(boxes.count(), 0);
     EXPECT_EQ(toBytes(m_frame->m_skipWordsText->GetValue()), "je " + word);
     closeFrame();
     EXPECT_EQ(readFile("config.txt"), before);
