@@ -92,7 +92,7 @@ void benchText(const char* name, const std::string& bytes, wxFrame* frame) {
         auto pass = [&](wxTextCtrl* control) {
             WxTextSurface surface(control);
             processText(settings, gauge, highlighted, surface, output);
-            calls = surface.styleCalls();
+            calls = surface.tagChanges();
         };
         // Medians: passes on fresh controls, and passes again on styled ones.
         std::vector<double> first, again;
@@ -108,7 +108,7 @@ void benchText(const char* name, const std::string& bytes, wxFrame* frame) {
             control->Destroy();
         }
         std::printf("with styling (every run, last first):\n");
-        std::printf("  unstyled control %8.3f s, restyled %8.3f s (medians), %ld SetStyle calls\n",
+        std::printf("  unstyled control %8.3f s, restyled %8.3f s (medians), %ld tag changes\n",
                     median(first), median(again), calls);
     }
 

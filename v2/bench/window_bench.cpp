@@ -9,8 +9,12 @@
 // Message boxes are answered at once and counted, so that a pass that shows one
 // does not wait for a hand.
 //
-// Usage: tq2_window_bench TEXT_FILE (UTF-8) — run it on a display (xvfb-run);
-// v2/bench/run_window_bench.sh does both.
+// The commands run on the given text (the reference), then on a dense text
+// generated from a seed (every paragraph long, nearly every word marked), and
+// the two sets of figures are printed side by side with their ratio.
+//
+// Usage: tq2_window_bench TEXT_FILE [SEED] (UTF-8; seed 1 by default) — run it
+// on a display (xvfb-run); v2/bench/run_window_bench.sh does both.
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -27,6 +31,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,19 +118,32 @@ void reportMarks(FrameMain* frame) {
                 sampled, topLength, top.utf8_str().data());
 }
 
-int run(const char* path) {
-    // The commands run as if from a handler of the running main loop.
-    wxGUIEventLoop mainLoop;
-    wxEventLoopActivator activate(&mainLoop);
-    wxString value;
-    if (!readUtf8File(path, value)) return 1;
+// A text that marks nearly every word: paragraphs of about 40,000 characters
+// made of a dozen common words drawn at random, about a million characters in
+// all. The same seed gives the same text.
+wxString denseText(unsigned seed) {
+    static const char* const kWords[] = {"jardin",  "maison",  "soleil", "rivière",
+                                         "chemin",  "lumière", "fenêtre", "silence",
+                                         "village", "forêt",   "montagne", "nuage"};
+    constexpr std::size_t kWordCount = sizeof kWords / sizeof kWords[0];
+    constexpr long kParagraphChars = 40000;
+    constexpr int kParagraphs = 25;
+    std::mt19937 random(seed);
+    wxString text;
+    for (int p = 0; p < kParagraphs; ++p) {
+        wxString paragraph;
+        while (static_cast<long>(paragraph.length()) < kParagraphChars) {
+            if (!paragraph.empty()) paragraph += ' ';
+            paragraph += wxString::FromUTF8(kWords[random() % kWordCount]);
+        }
+        text += paragraph;
+        text += '\n';
+    }
+    return text;
+}
 
-    // "config.txt" is read and written in the current directory.
-    const wxString oldDir = wxGetCwd();
-    char pattern[] = "/tmp/tq2_window_bench_XXXXXX";
-    if (!mkdtemp(pattern)) return 1;
-    wxSetWorkingDirectory(pattern);
-
+// Runs every command once on a text, in a window of its own.
+std::vector<Timing> runCommands(const wxString& value) {
     auto* frame = new FrameMain("Tallyquill 2", wxPoint(150, 50), wxSize(980, 730));
     frame->Show();
     settle();
@@ -175,6 +193,7 @@ int run(const char* path) {
     timings.push_back(measure("F5 key", 1.5, [&] { wxUIActionSimulator().Char(WXK_F5); }));
     std::printf("after the F5 key:\n");
     reportMarks(frame);
+    std::printf("  message boxes in all: %d\n", dialogs.count());
 
     std::printf("%-28s %10s %10s %8s\n", "step", "handler s", "settled s", "target");
     for (const Timing& t : timings) {
@@ -185,8 +204,44 @@ int run(const char* path) {
             std::printf("%-28s %10.3f %10.3f %8s\n", t.name, t.handler, t.settled, "-");
     }
 
+    dialogs.Unregister();
     frame->Destroy();
     settle();
+    return timings;
+}
+
+// The settled times side by side; the dense text should stay within
+// kDenseRatio times the reference in every command.
+void printComparison(const std::vector<Timing>& reference, const std::vector<Timing>& dense) {
+    constexpr double kDenseRatio = 3;
+    std::printf("\n%-28s %11s %9s %7s\n", "step (settled s)", "reference", "dense", "ratio");
+    for (std::size_t i = 0; i < reference.size() && i < dense.size(); ++i) {
+        const double ratio = dense[i].settled / std::max(reference[i].settled, 1e-6);
+        std::printf("%-28s %11.3f %9.3f %7.2f%s\n", reference[i].name, reference[i].settled,
+                    dense[i].settled, ratio,
+                    reference[i].target > 0 && ratio > kDenseRatio ? "  MISSED" : "");
+    }
+}
+
+int run(const char* path, unsigned seed) {
+    // The commands run as if from a handler of the running main loop.
+    wxGUIEventLoop mainLoop;
+    wxEventLoopActivator activate(&mainLoop);
+    wxString reference;
+    if (!readUtf8File(path, reference)) return 1;
+
+    // "config.txt" is read and written in the current directory.
+    const wxString oldDir = wxGetCwd();
+    char pattern[] = "/tmp/tq2_window_bench_XXXXXX";
+    if (!mkdtemp(pattern)) return 1;
+    wxSetWorkingDirectory(pattern);
+
+    std::printf("== reference text: %s\n", path);
+    const std::vector<Timing> onReference = runCommands(reference);
+    std::printf("\n== dense text, seed %u\n", seed);
+    const std::vector<Timing> onDense = runCommands(denseText(seed));
+    printComparison(onReference, onDense);
+
     wxSetWorkingDirectory(oldDir);
     wxFileName::Rmdir(pattern, wxPATH_RMDIR_RECURSIVE);
     return 0;
@@ -196,10 +251,11 @@ int run(const char* path) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s TEXT_FILE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s TEXT_FILE [SEED]\n", argv[0]);
         return 2;
     }
+    const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 1;
     ToolkitSession toolkit(argv[0]);
     if (!toolkit.started()) return 1;
-    return run(argv[1]);
+    return run(argv[1], seed);
 }

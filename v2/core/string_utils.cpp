@@ -94,6 +94,15 @@ bool isCSpace(char c) {
 
 }  // namespace
 
+std::string fillTwo(std::string format, const std::string& first, const std::string& second) {
+    std::size_t at = format.find("%s");
+    if (at == std::string::npos) return format;
+    format.replace(at, 2, first);
+    at = format.find("%s", at + first.size());
+    if (at != std::string::npos) format.replace(at, 2, second);
+    return format;
+}
+
 int parseLeadingInt(const std::string& text) {
     constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();

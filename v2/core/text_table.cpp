@@ -247,11 +247,12 @@ TextTable buildTextTable() {
         "They do not appear in their lists but stay in config.txt and are still used.",
         "Ils n'apparaissent pas dans leur liste mais restent dans config.txt et servent toujours.");
     t[72] = utf8Pair(
-        "A paragraph of more than %s characters is coloured on its first %s characters only. "
-        "Break overlong paragraphs with line breaks to colour the whole text.",
-        "Un paragraphe de plus de %s caractères n'est coloré que sur ses %s premiers "
-        "caractères. Coupez les paragraphes trop longs par des retours à la ligne pour colorer "
-        "tout le texte.");
+        "A long or heavily marked paragraph is coloured on its first %s words only, and on "
+        "%s characters at most. Break overlong paragraphs with line breaks to colour the "
+        "whole text.",
+        "Un paragraphe long ou très chargé n'est coloré que sur ses %s premiers mots, et sur "
+        "%s caractères au plus. Coupez les paragraphes trop longs par des retours à la ligne "
+        "pour colorer tout le texte.");
     return t;
 }
 

@@ -103,8 +103,9 @@ void FrameMain::OnProcess(wxCommandEvent&) {
     // SetLabel leaves a multi-line GTK control unchanged.
     m_topListText->ChangeValue(toWx(output));
     if (!leftUncoloured) return;
-    std::string message = getText(kTextLongParagraphFormat);
-    replaceAll(message, "%s", groupedDigits(kColouredParagraphChars));
+    const std::string message = fillTwo(getText(kTextLongParagraphFormat),
+                                        groupedDigits(kColouredParagraphWords),
+                                        groupedDigits(kColouredParagraphChars));
     IconMessageDialog dialog(this, toWx(message), toWx(getText(kTextStatsTitle)),
                              wxOK | wxICON_INFORMATION);
     dialog.ShowModal();

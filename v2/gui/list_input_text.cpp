@@ -14,16 +14,6 @@ std::string labelName(TextId id) {
     return label;
 }
 
-// The format with its two "%s" filled in order; a value is never searched again.
-std::string fillTwo(std::string format, const std::string& first, const std::string& second) {
-    std::size_t at = format.find("%s");
-    if (at == std::string::npos) return format;
-    format.replace(at, 2, first);
-    at = format.find("%s", at + first.size());
-    if (at != std::string::npos) format.replace(at, 2, second);
-    return format;
-}
-
 }  // namespace
 
 ListInputItems splitLongItems(const std::vector<std::string>& items, std::size_t maxItemBytes) {

@@ -8,9 +8,11 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "core/colour_store.h"
+#include "core/string_utils.h"
 #include "gui/wx_convert.h"
 
 namespace {
@@ -59,6 +61,15 @@ struct TagRange {
     GtkTextIter to;
 };
 
+TagRange tagRange(GtkTextBuffer* buffer, long start, long end) {
+    TagRange range{buffer, {}, {}};
+    gtk_text_buffer_get_iter_at_offset(buffer, &range.from, static_cast<gint>(start));
+    // Walks from the start of the range, not from the start of its line.
+    range.to = range.from;
+    gtk_text_iter_forward_chars(&range.to, static_cast<gint>(end - start));
+    return range;
+}
+
 // Takes a tag that sets a background off a range, leaving the others.
 void removeBackgroundTag(GtkTextTag* tag, gpointer data) {
     gboolean background = FALSE;
@@ -66,6 +77,22 @@ void removeBackgroundTag(GtkTextTag* tag, gpointer data) {
     if (!background) return;
     auto* range = static_cast<TagRange*>(data);
     gtk_text_buffer_remove_tag(range->buffer, tag, &range->from, &range->to);
+}
+
+// Takes every background off a range, whoever set it.
+void removeBackgrounds(GtkTextBuffer* buffer, long start, long end) {
+    TagRange range = tagRange(buffer, start, end);
+    gtk_text_tag_table_foreach(gtk_text_buffer_get_tag_table(buffer), removeBackgroundTag, &range);
+}
+
+// The buffer's tag of one background colour, made at its first use.
+GtkTextTag* backgroundTag(GtkTextBuffer* buffer, Colour c) {
+    char name[48];
+    std::snprintf(name, sizeof name, "tq-background %d %d %d %d", c.r, c.g, c.b, c.a);
+    GtkTextTag* tag = gtk_text_tag_table_lookup(gtk_text_buffer_get_tag_table(buffer), name);
+    if (tag != nullptr) return tag;
+    const GdkRGBA rgba{c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0};
+    return gtk_text_buffer_create_tag(buffer, name, "background-rgba", &rgba, nullptr);
 }
 
 }  // namespace
@@ -84,8 +111,8 @@ WxTextSurface::~WxTextSurface() { flush(); }
 std::string WxTextSurface::text() const {
     m_length = -1;
     const wxString value = m_control->GetValue();
-    findUncoloured(value);
     std::string bytes = toBytes(value);
+    findUncoloured(value, bytes);
     checkMirror(bytes);
     return bytes;
 }
@@ -117,29 +144,48 @@ long WxTextSurface::length() const {
 }
 
 const std::vector<WxTextSurface::Range>& WxTextSurface::uncoloured() const {
-    if (!m_uncolouredKnown) findUncoloured(m_control->GetValue());
+    if (!m_uncolouredKnown) {
+        const wxString value = m_control->GetValue();
+        findUncoloured(value, toBytes(value));
+    }
     return m_uncoloured;
 }
 
-void WxTextSurface::findUncoloured(const wxString& value) const {
+void WxTextSurface::findUncoloured(const wxString& value, const std::string& bytes) const {
     m_uncolouredKnown = true;
     m_uncoloured.clear();
     // GTK ends a paragraph at \n, \r, \r\n or U+2029; the separator belongs
-    // to the paragraph it ends.
+    // to the paragraph it ends. A paragraph is coloured up to its
+    // kColouredParagraphChars-th character or the start of the word after its
+    // kColouredParagraphWords-th, whichever comes first.
     const long size = static_cast<long>(value.length());
     long start = 0;
+    long words = 0;
+    long colouredEnd = -1;
+    bool inWord = false;
     for (long pos = 0; pos < size; ++pos) {
         const wxUniChar c = value[static_cast<std::size_t>(pos)];
-        if (c != '\n' && c != '\r' && c != 0x2029) continue;
+        const bool separator = c == '\n' || c == '\r' || c == 0x2029;
+        if (!separator) {
+            if (colouredEnd >= 0) continue;
+            const bool wordChar = isWordChar(static_cast<unsigned char>(bytes[pos]));
+            if (wordChar && !inWord && ++words > kColouredParagraphWords)
+                colouredEnd = pos;
+            else if (pos - start == kColouredParagraphChars)
+                colouredEnd = pos;
+            inWord = wordChar;
+            continue;
+        }
         long next = pos + 1;
         if (c == '\r' && next < size && value[static_cast<std::size_t>(next)] == '\n') ++next;
-        if (pos - start > kColouredParagraphChars)
-            m_uncoloured.push_back({start + kColouredParagraphChars, next});
+        if (colouredEnd >= 0) m_uncoloured.push_back({colouredEnd, next});
         start = next;
         pos = next - 1;
+        words = 0;
+        colouredEnd = -1;
+        inWord = false;
     }
-    if (size - start > kColouredParagraphChars)
-        m_uncoloured.push_back({start + kColouredParagraphChars, size});
+    if (colouredEnd >= 0) m_uncoloured.push_back({colouredEnd, size});
 }
 
 Colour WxTextSurface::background(long pos) const {
@@ -187,23 +233,35 @@ void WxTextSurface::hold(long start, long end, Colour colour) {
     m_held[start] = HeldRun{end, colour};
 }
 
-void WxTextSurface::applyStyle(long start, long end, Colour colour) {
+void WxTextSurface::applyStyle(GtkTextBuffer* buffer, long start, long end, Colour colour,
+                               OldColours old) {
     if (start >= end) return;
-    if (colour == kNoColour) {
-        // wxTextCtrl sets styles but takes none off.
-        GtkTextBuffer* buffer = textBuffer(m_control);
-        if (buffer == nullptr) return;
-        TagRange range{buffer, {}, {}};
-        gtk_text_buffer_get_iter_at_offset(buffer, &range.from, static_cast<gint>(start));
-        gtk_text_buffer_get_iter_at_offset(buffer, &range.to, static_cast<gint>(end));
-        gtk_text_tag_table_foreach(gtk_text_buffer_get_tag_table(buffer), removeBackgroundTag,
-                                   &range);
+    if (old == OldColours::Unknown) {
+        removeBackgrounds(buffer, start, end);
+        ++m_tagChanges;
+    } else if (old == OldColours::Mirrored) {
+        // Only what changes, and only the tag that is there.
+        for (long from = start; from < end;) {
+            const Colour was = m_mirror->background(from);
+            long to = from + 1;
+            while (to < end && m_mirror->background(to) == was) ++to;
+            if (was != colour) {
+                if (was != kNoColour) {
+                    TagRange range = tagRange(buffer, from, to);
+                    gtk_text_buffer_remove_tag(buffer, backgroundTag(buffer, was), &range.from,
+                                               &range.to);
+                    ++m_tagChanges;
+                }
+                applyStyle(buffer, from, to, colour, OldColours::None);
+            }
+            from = to;
+        }
         return;
     }
-    wxTextAttr attr;
-    attr.SetBackgroundColour(toWxColour(colour));
-    m_control->SetStyle(start, end, attr);
-    ++m_styleCalls;
+    if (colour == kNoColour) return;
+    TagRange range = tagRange(buffer, start, end);
+    gtk_text_buffer_apply_tag(buffer, backgroundTag(buffer, colour), &range.from, &range.to);
+    ++m_tagChanges;
 }
 
 void WxTextSurface::flush() {
@@ -228,8 +286,20 @@ void WxTextSurface::flush() {
     m_held.clear();
     const long size = length();
 
-    for (std::size_t r = runs.size(); r-- > 0;)
-        applyStyle(runs[r].start, std::min(runs[r].end, size), runs[r].colour);
+    if (GtkTextBuffer* buffer = textBuffer(m_control)) {
+        // A pass over every character starts from a text without backgrounds:
+        // a line whose marks are gone is one piece again, which makes writing
+        // from the end cheap.
+        OldColours old = OldColours::Unknown;
+        if (m_refillMirror) {
+            removeBackgrounds(buffer, 0, size);
+            old = OldColours::None;
+        } else if (mirrorInUse()) {
+            old = OldColours::Mirrored;
+        }
+        for (std::size_t r = runs.size(); r-- > 0;)
+            applyStyle(buffer, runs[r].start, std::min(runs[r].end, size), runs[r].colour, old);
+    }
     if (m_refillMirror) {
         m_refillMirror = false;
         if (m_mirror != nullptr)

@@ -1,24 +1,32 @@
 // TextSurface over a wxTextCtrl, and ProgressSink over a wxGauge.
 //
 // setBackground calls are held and applied by flush() from the end of the text
-// to its start, one SetStyle per run of equal colour: on wxGTK a SetStyle costs
-// time proportional to the distance to the next style boundary after its range,
-// and this order measured fastest (v2/bench/analysis_bench.cpp).
+// to its start, one tag change per run of equal colour, straight on the GTK
+// buffer (one tag per colour; GetStyle reads them back like wxWidgets' own):
+// a tag change costs time proportional to the distance from the start of its
+// paragraph, and this order measured fastest (v2/bench/analysis_bench.cpp).
+// wxTextCtrl::SetStyle is not used: it looks up and takes off every
+// background in its range first, which costs several more walks of the
+// paragraph.
 //
 // Given the control's style mirror (a ColourStore that its owner clears on
 // every change of the content, gui/text_ctrl_custom.h), background() answers
 // from it instead of GetStyle (about 7 µs a call on wxGTK) while it holds the
 // control's current text, and flush() writes into it what it applies to the
-// control.
+// control; flush() then changes only the characters whose colour changes and
+// takes off only the tag they had. Without it, every background of a run is
+// taken off before the new one is set. A pass over every character
+// (refillMirrorOnFlush) first takes every background off the whole text.
 //
 // Each tag change walks its whole paragraph on GTK, so the marks of one
-// paragraph cost time that grows with the square of their number: only the
-// first kColouredParagraphChars characters of a paragraph take a background,
-// writes past them are dropped, and those characters keep the control's
-// default look.
+// paragraph cost time that grows with the square of their number: only a
+// paragraph's start (its first kColouredParagraphWords words, and no more than
+// kColouredParagraphChars characters) takes a background, writes past it are
+// dropped, and those characters keep the control's default look.
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/text_surface.h"
@@ -34,6 +42,14 @@ typedef struct _GtkTextBuffer GtkTextBuffer;
 // which some 1.4 s do not depend on it (the analysis, the layout of the line;
 // v2/bench/window_bench.cpp).
 constexpr long kColouredParagraphChars = 30000;
+// Words of one paragraph that take a background (a paragraph is coloured up to
+// the start of the next word): every mark begins and ends at a word's edge, so
+// a paragraph changes at most about twice as many tags as this in any pass,
+// whatever the share of marked words. The bound depends on the text alone, so
+// a click never writes past what processing coloured. With it, every command
+// on a million characters in paragraphs of 40,000 nearly all marked stays
+// within three times its time on ordinary text (v2/bench/window_bench.cpp).
+constexpr long kColouredParagraphWords = 300;
 
 // The GTK buffer of a multi-line control; null for any other.
 GtkTextBuffer* textBuffer(wxTextCtrl* control);
@@ -72,8 +88,8 @@ class WxTextSurface : public TextSurface {
     // of the text; otherwise the mirror is left empty).
     void refillMirrorOnFlush() { m_refillMirror = true; }
 
-    // SetStyle calls made by flush() so far.
-    long styleCalls() const { return m_styleCalls; }
+    // Tag changes made by flush() so far.
+    long tagChanges() const { return m_tagChanges; }
     // Whether a write so far reached characters past a paragraph's bound.
     bool leftUncoloured() const { return m_leftUncoloured; }
 
@@ -91,9 +107,12 @@ class WxTextSurface : public TextSurface {
     // The characters past each paragraph's bound, by start, from the
     // control's value: text() finds them again, the end of flush() forgets them.
     const std::vector<Range>& uncoloured() const;
-    void findUncoloured(const wxString& value) const;
+    void findUncoloured(const wxString& value, const std::string& bytes) const;
     void hold(long start, long end, Colour colour);
-    void applyStyle(long start, long end, Colour colour);
+    // What a range held before flush(): nothing, what the mirror says, or
+    // unknown (every background is taken off first).
+    enum class OldColours { None, Mirrored, Unknown };
+    void applyStyle(GtkTextBuffer* buffer, long start, long end, Colour colour, OldColours old);
     // Whether this pass reads from the mirror, decided once per pass.
     bool mirrorInUse() const;
     void checkMirror(const std::string& text) const;
@@ -102,7 +121,7 @@ class WxTextSurface : public TextSurface {
     Visibility m_visibility;
     // Held writes as disjoint runs, by start; later writes replace earlier ones.
     std::map<long, HeldRun> m_held;
-    long m_styleCalls = 0;
+    long m_tagChanges = 0;
     ColourStore* m_mirror;
     enum class MirrorUse { Unchecked, Yes, No };
     // Forgotten by flush(), like the length.

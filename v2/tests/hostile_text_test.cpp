@@ -10,11 +10,13 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/repetition_analysis.h"
 #include "core/settings.h"
+#include "core/string_utils.h"
 #include "core/word_marking.h"
 #include "core/word_tests.h"
 #include "gui/text_ctrl_custom.h"
@@ -38,11 +40,13 @@ std::string repeated(const std::string& piece, std::size_t size) {
 }
 
 // Whether the window colours each character. GTK ends a paragraph at a line feed, a carriage
-// return, both in that order, or U+2029; a paragraph longer than kColouredParagraphChars
-// characters (its separator not counted) leaves the rest of them, separator included, without
-// a background.
+// return, both in that order, or U+2029; a paragraph is coloured up to its
+// kColouredParagraphChars-th character or the start of the word after its
+// kColouredParagraphWords-th (words as the analysis reads them), whichever comes first, and
+// the rest of it, separator included, has no background.
 std::vector<bool> colouredCharacters(const wxString& value) {
     const std::size_t n = value.length();
+    const std::string bytes = toBytes(value);
     std::vector<bool> coloured(n, true);
     std::size_t start = 0;
     while (start < n) {
@@ -51,8 +55,15 @@ std::vector<bool> colouredCharacters(const wxString& value) {
         std::size_t next = end;
         if (next < n)
             next += value[next] == '\r' && next + 1 < n && value[next + 1] == '\n' ? 2 : 1;
-        if (end - start > static_cast<std::size_t>(kColouredParagraphChars))
-            std::fill(coloured.begin() + static_cast<long>(start) + kColouredParagraphChars,
+        std::size_t colouredEnd = std::min(end, start + kColouredParagraphChars);
+        long words = 0;
+        for (std::size_t i = start; i < colouredEnd; ++i) {
+            const bool starts = isWordChar(static_cast<unsigned char>(bytes[i])) &&
+                                (i == start || !isWordChar(static_cast<unsigned char>(bytes[i - 1])));
+            if (starts && ++words > kColouredParagraphWords) colouredEnd = i;
+        }
+        if (colouredEnd < end)
+            std::fill(coloured.begin() + static_cast<long>(colouredEnd),
                       coloured.begin() + static_cast<long>(next), false);
         start = next;
     }
@@ -60,9 +71,9 @@ std::vector<bool> colouredCharacters(const wxString& value) {
 }
 
 const char* const kBoundMessage =
-    "Un paragraphe de plus de 30\u00a0000 caractères n'est coloré que sur ses 30\u00a0000 "
-    "premiers caractères. Coupez les paragraphes trop longs par des retours à la ligne pour "
-    "colorer tout le texte.";
+    "Un paragraphe long ou très chargé n'est coloré que sur ses 300 premiers mots, et sur "
+    "30\u00a0000 caractères au plus. Coupez les paragraphes trop longs par des retours à la "
+    "ligne pour colorer tout le texte.";
 
 // The box that F5 shows once it has coloured what it could of a long paragraph.
 class ExpectBoundBox : public wxExpectModalBase<wxMessageDialog> {
@@ -217,6 +228,40 @@ TEST_F(HostileTextTest, ParagraphPastItsBoundIsColouredOnItsStartOnly) {
     line.resize(1000000);
     processAndCompare("Le jardin, le jardin.\n" + line + "\nLa maison, la maison.\n");
     clickAndCompare(positionOf(main(), "maison", 30) + 1);
+}
+
+// Paragraphs of 40,000 characters made of a dozen words, nearly all marked: each is coloured
+// on its first words as the analysis colours them, F5 says what is coloured, and a click
+// there marks as the click in memory does.
+TEST_F(HostileTextTest, DenseParagraphsAreColouredOnTheirFirstWords) {
+    const char* const words[] = {"jardin",  "maison",  "soleil",  "rivière",
+                                 "chemin",  "lumière", "fenêtre", "silence",
+                                 "village", "forêt",   "montagne", "nuage"};
+    std::mt19937 random(7);
+    std::string text = "Le jardin, le jardin.\n";
+    for (int p = 0; p < 3; ++p) {
+        std::string paragraph;
+        while (wxString::FromUTF8(paragraph).length() < 40000)
+            paragraph += std::string(paragraph.empty() ? "" : " ") + words[random() % 12];
+        text += paragraph + "\n";
+    }
+    processAndCompare(text);
+    // Each dense paragraph is coloured up to the blank after its last coloured word: a
+    // background there, none from the next word to the end of the line.
+    const wxString value = main()->GetValue();
+    long start = value.Find('\n') + 1;
+    for (int p = 0; p < 3; ++p) {
+        SCOPED_TRACE(p);
+        long blank = start;
+        for (long k = 0; k < kColouredParagraphWords; ++k) blank = value.find(' ', blank + 1);
+        const long end = value.find('\n', start);
+        EXPECT_EQ(controlBackground(main(), blank), kWhite);
+        EXPECT_NE(controlBackground(main(), blank - 1), kNoColour);
+        EXPECT_EQ(controlBackground(main(), blank + 1), kNoColour);
+        EXPECT_EQ(controlBackground(main(), end - 1), kNoColour);
+        start = end + 1;
+    }
+    clickAndCompare(positionOf(main(), "maison", 100) + 1);
 }
 
 }  // namespace

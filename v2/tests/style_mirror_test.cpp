@@ -137,8 +137,10 @@ TEST_F(MirrorSurfaceTest, AFullRepaintRefillsTheMirrorAndAPartialOrTranslucentOn
 // styles: a full repaint leaves the characters past the bound with no background, in the
 // control and in the mirror alike.
 TEST_F(MirrorSurfaceTest, AFullRepaintTakesOldColoursOffPastAParagraphsBound) {
+    // Long words, so that the joined paragraph ends its colours at its character bound.
     std::string half;
-    while (static_cast<long>(half.size()) < kColouredParagraphChars - 10) half += "un mot ";
+    while (static_cast<long>(half.size()) < kColouredParagraphChars - 10)
+        half += std::string(149, 'm') + " ";
     m_text->ChangeValue(toWx(half + "\n" + half));
     paintControl(kOnControl);
     // A style of another kind, which the repaint leaves alone.

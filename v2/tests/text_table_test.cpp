@@ -106,9 +106,9 @@ const QuotedText kQuoted[] = {
      "\nTallyquill 2 \n%s\n\nConception : Claire Dumont and Julien Moreau\n"
      "Programmation : Claire Dumont\nTests : Julien Moreau\n\nPour plus d'informations :"},
     {72,
-     "Un paragraphe de plus de %s caract\xE8res n'est color\xE9 que sur ses %s premiers "
-     "caract\xE8res. Coupez les paragraphes trop longs par des retours \xE0 la ligne pour "
-     "colorer tout le texte."},
+     "Un paragraphe long ou tr\xE8s charg\xE9 n'est color\xE9 que sur ses %s premiers mots, et "
+     "sur %s caract\xE8res au plus. Coupez les paragraphes trop longs par des retours \xE0 la "
+     "ligne pour colorer tout le texte."},
 };
 
 TEST(TextTable, QuotedTextsAreExactWindows1252Bytes) {

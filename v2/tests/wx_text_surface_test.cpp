@@ -121,14 +121,23 @@ TEST_F(WxTextSurfaceTest, FlushGivesTheStylesOfTheCallOrder) {
     }
 }
 
-// A paragraph takes backgrounds on its first kColouredParagraphChars characters only, and its
-// separator too when it is no longer; each of GTK's paragraph separators starts a new one.
+// A paragraph takes backgrounds up to its kColouredParagraphChars-th character or the start of
+// the word after its kColouredParagraphWords-th, whichever comes first, and on its separator
+// too when it is no longer; each of GTK's paragraph separators starts a new one.
 TEST_F(WxTextSurfaceTest, AParagraphIsColouredUpToItsBound) {
+    // Long words, so that the characters run out before the words do.
     const long bound = kColouredParagraphChars;
-    std::string words;
-    while (static_cast<long>(words.size()) < bound) words += "un mot ";
-    words.resize(static_cast<std::size_t>(bound));
-    const wxString a = toWx(words);
+    std::string longWords;
+    while (static_cast<long>(longWords.size()) < bound) longWords += std::string(149, 'm') + " ";
+    longWords.resize(static_cast<std::size_t>(bound));
+    ASSERT_LT(bound / 150, kColouredParagraphWords);
+    const wxString a = toWx(longWords);
+    // Exactly as many words as a paragraph colours, each followed by a blank.
+    const long words = kColouredParagraphWords;
+    std::string shortWords;
+    for (long k = 0; k < words; ++k) shortWords += k % 2 ? "mot " : "\xE9t\xE9 ";
+    const wxString w = toWx(shortWords);
+    const long wn = static_cast<long>(shortWords.size());
     const struct {
         const char* name;
         wxString text;
@@ -145,6 +154,14 @@ TEST_F(WxTextSurfaceTest, AParagraphIsColouredUpToItsBound) {
         {"paragraph separator", a + wxUniChar(0x2029) + a, 0, 0},
         {"a blank is no separator", a + " " + a, bound, 2 * bound + 1},
         {"a short paragraph, then a long one", "un mot\n" + a + a, 7 + bound, 7 + 2 * bound},
+        {"exactly the words", w, 0, 0},
+        {"exactly the words, then blanks and signs", w + " , ;", 0, 0},
+        {"one word more", w + "fin", wn, wn + 3},
+        {"one word more after signs", w + "-- fin", wn + 3, wn + 6},
+        {"one word more, then a line feed", w + "fin\n" + w, wn, wn + 4},
+        {"digits are a word", w + "2025", wn, wn + 4},
+        {"words of two paragraphs are not added up", w + "\n" + w, 0, 0},
+        {"CR LF after one word more", w + "fin\r\nun", wn, wn + 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
