@@ -1,6 +1,7 @@
 // Times the main window's commands on a large text: processing (F5), a click on
 // a frequent word, a click on another word, two ALT+clicks (hide the frequent
-// word's repetitions, show them again), and clearing (F6).
+// word's repetitions, show them again), a click on the frequent word again,
+// and clearing (F6).
 //
 // "handler" is the time of the call itself, "settled" adds the handling of
 // every event and repaint that follows; for the key rows only "settled" counts
@@ -122,8 +123,8 @@ void reportMarks(FrameMain* frame) {
 // made of a dozen common words drawn at random, about a million characters in
 // all. The same seed gives the same text.
 wxString denseText(unsigned seed) {
-    static const char* const kWords[] = {"jardin",  "maison",  "soleil", "rivière",
-                                         "chemin",  "lumière", "fenêtre", "silence",
+    static const char* const kWords[] = {"jardin",  "maison",  "soleil",   "rivière",
+                                         "chemin",  "lumière", "fenêtre",  "silence",
                                          "village", "forêt",   "montagne", "nuage"};
     constexpr std::size_t kWordCount = sizeof kWords / sizeof kWords[0];
     constexpr long kParagraphChars = 40000;
@@ -175,6 +176,11 @@ std::vector<Timing> runCommands(const wxString& value) {
             measure("ALT+click (hide)", 0.5, [&] { frame->onTextClick(clicks[0], false, true); }));
         timings.push_back(measure("ALT+click (show again)", 0.5,
                                   [&] { frame->onTextClick(clicks[0], false, true); }));
+    }
+    if (clicks.size() >= 2) {
+        // Successive clicks must not cost more each time.
+        timings.push_back(measure("click on the first again", 0.5,
+                                  [&] { frame->onTextClick(clicks[0], false, false); }));
     }
     timings.push_back(measure("F6 clear", 0.3, [&] { frame->OnClear(none); }));
     timings.push_back(measure("F5 process again", 1.5, [&] { frame->OnProcess(none); }));

@@ -103,9 +103,9 @@ void FrameMain::OnProcess(wxCommandEvent&) {
     // SetLabel leaves a multi-line GTK control unchanged.
     m_topListText->ChangeValue(toWx(output));
     if (!leftUncoloured) return;
-    const std::string message = fillTwo(getText(kTextLongParagraphFormat),
-                                        groupedDigits(kColouredParagraphWords),
-                                        groupedDigits(kColouredParagraphChars));
+    const std::string message =
+        fillTwo(getText(kTextLongParagraphFormat), groupedDigits(kColouredParagraphWords),
+                groupedDigits(kColouredParagraphChars));
     IconMessageDialog dialog(this, toWx(message), toWx(getText(kTextStatsTitle)),
                              wxOK | wxICON_INFORMATION);
     dialog.ShowModal();

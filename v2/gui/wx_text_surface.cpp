@@ -56,13 +56,12 @@ void refillMirror(ColourStore& mirror, std::string text, const std::vector<Run>&
 }
 
 struct TagRange {
-    GtkTextBuffer* buffer;
     GtkTextIter from;
     GtkTextIter to;
 };
 
 TagRange tagRange(GtkTextBuffer* buffer, long start, long end) {
-    TagRange range{buffer, {}, {}};
+    TagRange range;
     gtk_text_buffer_get_iter_at_offset(buffer, &range.from, static_cast<gint>(start));
     // Walks from the start of the range, not from the start of its line.
     range.to = range.from;
@@ -70,19 +69,49 @@ TagRange tagRange(GtkTextBuffer* buffer, long start, long end) {
     return range;
 }
 
-// Takes a tag that sets a background off a range, leaving the others.
-void removeBackgroundTag(GtkTextTag* tag, gpointer data) {
+// Whether a tag sets a background.
+bool setsBackground(GtkTextTag* tag) {
     gboolean background = FALSE;
     g_object_get(tag, "background-set", &background, nullptr);
-    if (!background) return;
-    auto* range = static_cast<TagRange*>(data);
-    gtk_text_buffer_remove_tag(range->buffer, tag, &range->from, &range->to);
+    return background;
 }
 
-// Takes every background off a range, whoever set it.
+// Takes every background off a range, whoever set it: the tags on at its start
+// and those that begin inside it, as gtk_text_buffer_remove_all_tags finds them.
 void removeBackgrounds(GtkTextBuffer* buffer, long start, long end) {
     TagRange range = tagRange(buffer, start, end);
-    gtk_text_tag_table_foreach(gtk_text_buffer_get_tag_table(buffer), removeBackgroundTag, &range);
+    GSList* tags = gtk_text_iter_get_tags(&range.from);
+    for (GtkTextIter at = range.from; gtk_text_iter_forward_to_tag_toggle(&at, nullptr) &&
+                                      gtk_text_iter_compare(&at, &range.to) < 0;)
+        tags = g_slist_concat(tags, gtk_text_iter_get_toggled_tags(&at, TRUE));
+    std::vector<GtkTextTag*> backgrounds;
+    for (GSList* item = tags; item != nullptr; item = item->next) {
+        auto* tag = static_cast<GtkTextTag*>(item->data);
+        if (setsBackground(tag)) backgrounds.push_back(tag);
+    }
+    g_slist_free(tags);
+    std::sort(backgrounds.begin(), backgrounds.end());
+    backgrounds.erase(std::unique(backgrounds.begin(), backgrounds.end()), backgrounds.end());
+    for (GtkTextTag* tag : backgrounds) {
+        range = tagRange(buffer, start, end);
+        gtk_text_buffer_remove_tag(buffer, tag, &range.from, &range.to);
+    }
+}
+
+// Takes every background off the whole text: one removal per tag, which skips
+// the lines that do not hold it. Finding the tags toggle by toggle, as for a
+// range, costs far more over a whole styled text.
+void removeEveryBackground(GtkTextBuffer* buffer) {
+    gtk_text_tag_table_foreach(
+        gtk_text_buffer_get_tag_table(buffer),
+        [](GtkTextTag* tag, gpointer data) {
+            if (!setsBackground(tag)) return;
+            auto* buffer = static_cast<GtkTextBuffer*>(data);
+            GtkTextIter start, end;
+            gtk_text_buffer_get_bounds(buffer, &start, &end);
+            gtk_text_buffer_remove_tag(buffer, tag, &start, &end);
+        },
+        buffer);
 }
 
 // The buffer's tag of one background colour, made at its first use.
@@ -292,7 +321,7 @@ void WxTextSurface::flush() {
         // from the end cheap.
         OldColours old = OldColours::Unknown;
         if (m_refillMirror) {
-            removeBackgrounds(buffer, 0, size);
+            removeEveryBackground(buffer);
             old = OldColours::None;
         } else if (mirrorInUse()) {
             old = OldColours::Mirrored;

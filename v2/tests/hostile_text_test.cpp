@@ -58,8 +58,9 @@ std::vector<bool> colouredCharacters(const wxString& value) {
         std::size_t colouredEnd = std::min(end, start + kColouredParagraphChars);
         long words = 0;
         for (std::size_t i = start; i < colouredEnd; ++i) {
-            const bool starts = isWordChar(static_cast<unsigned char>(bytes[i])) &&
-                                (i == start || !isWordChar(static_cast<unsigned char>(bytes[i - 1])));
+            const bool starts =
+                isWordChar(static_cast<unsigned char>(bytes[i])) &&
+                (i == start || !isWordChar(static_cast<unsigned char>(bytes[i - 1])));
             if (starts && ++words > kColouredParagraphWords) colouredEnd = i;
         }
         if (colouredEnd < end)
@@ -234,9 +235,8 @@ TEST_F(HostileTextTest, ParagraphPastItsBoundIsColouredOnItsStartOnly) {
 // on its first words as the analysis colours them, F5 says what is coloured, and a click
 // there marks as the click in memory does.
 TEST_F(HostileTextTest, DenseParagraphsAreColouredOnTheirFirstWords) {
-    const char* const words[] = {"jardin",  "maison",  "soleil",  "rivière",
-                                 "chemin",  "lumière", "fenêtre", "silence",
-                                 "village", "forêt",   "montagne", "nuage"};
+    const char* const words[] = {"jardin",  "maison",  "soleil",  "rivière", "chemin",   "lumière",
+                                 "fenêtre", "silence", "village", "forêt",   "montagne", "nuage"};
     std::mt19937 random(7);
     std::string text = "Le jardin, le jardin.\n";
     for (int p = 0; p < 3; ++p) {
