@@ -4,8 +4,6 @@
 #include "core/string_utils.h"
 #include "core/word_tests.h"
 
-int g_savedScrollPos = 0;
-
 namespace {
 
 struct MarkColours {
@@ -124,23 +122,19 @@ void highlightWord(std::string& highlightedWord, TextSurface& mainText, TextSurf
     std::string lowerText = mainText.text();
     toLowerString(lowerText);
 
-    g_savedScrollPos = mainText.scrollPos();
-    mainText.show(false);
-    if (!highlightedWord.empty()) {
-        markWord(highlightedWord, settings, mainText, lowerText, true, gauge, 0.0f, 0.5f);
-        highlightedWord.clear();
+    {
+        RestylePass pass(mainText);
+        if (!highlightedWord.empty()) {
+            markWord(highlightedWord, settings, mainText, lowerText, true, gauge, 0.0f, 0.5f);
+            highlightedWord.clear();
+        }
+        markWord(word, settings, mainText, lowerText, false, gauge, 0.5f, 0.5f);
+        highlightedWord = word;
     }
-    markWord(word, settings, mainText, lowerText, false, gauge, 0.5f, 0.5f);
-    highlightedWord = word;
-    mainText.flush();
-    mainText.setScrollPos(g_savedScrollPos);
-    mainText.show(true);
 
     if (!topList.isShown()) return;
-    if (!fromMainText) {
-        g_savedScrollPos = topList.scrollPos();
-        topList.show(false);
-    }
+    // Hidden only for a click in the list itself.
+    RestylePass pass(topList, !fromMainText);
     const std::string listText = topList.text();
     topList.setBackground(0, static_cast<long>(listText.size()), kTopListBackground);
     std::string token;
@@ -163,11 +157,6 @@ void highlightWord(std::string& highlightedWord, TextSurface& mainText, TextSurf
             token += static_cast<char>(c);
         }
     }
-    topList.flush();
-    if (!fromMainText) {
-        topList.setScrollPos(g_savedScrollPos);
-        topList.show(true);
-    }
 }
 
 void toggleHiddenWord(ProgressSink& gauge, TextSurface& mainText, std::string word,
@@ -181,12 +170,10 @@ void toggleHiddenWord(ProgressSink& gauge, TextSurface& mainText, std::string wo
     else
         settings.m_hiddenList.erase(settings.m_hiddenList.begin() + found);
 
-    g_savedScrollPos = mainText.scrollPos();
-    mainText.show(false);
-    applyHiddenRepetitions(lowerText, gauge, mainText, settings);
-    mainText.flush();
-    mainText.setScrollPos(g_savedScrollPos);
-    mainText.show(true);
+    {
+        RestylePass pass(mainText);
+        applyHiddenRepetitions(lowerText, gauge, mainText, settings);
+    }
     gauge.setValue(0);
 }
 

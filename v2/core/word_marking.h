@@ -18,9 +18,6 @@ constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kTopListBackground{246, 253, 255};
 constexpr Colour kTopListMatch{255, 140, 140};
 
-// Vertical scroll position of a text field during a restyling pass.
-extern int g_savedScrollPos;
-
 // markWord and applyHiddenRepetitions may leave their writes held on the surface
 // (TextSurface::flush); the other operations flush before showing a control again.
 void markWord(const std::string& word, const Settings& settings, TextSurface& mainText,

@@ -115,12 +115,8 @@ void FrameMain::OnClear(wxCommandEvent&) {
                            m_mainText->styleMirror());
     // Every character turns white.
     mainText.refillMirrorOnFlush();
-    g_savedScrollPos = mainText.scrollPos();
-    mainText.show(false);
+    RestylePass pass(mainText);
     mainText.setBackground(0, static_cast<long>(m_mainText->GetValue().length()), kWhite);
-    mainText.flush();
-    mainText.setScrollPos(g_savedScrollPos);
-    mainText.show(true);
 }
 
 void FrameMain::OnStats(wxCommandEvent&) {
