@@ -2,6 +2,7 @@
 
 #include "core/debug_trace.h"
 #include "core/string_utils.h"
+#include "core/top_list.h"
 #include "core/word_tests.h"
 
 namespace {
@@ -137,24 +138,16 @@ void highlightWord(std::string& highlightedWord, TextSurface& mainText, TextSurf
     RestylePass pass(topList, !fromMainText);
     const std::string listText = topList.text();
     topList.setBackground(0, static_cast<long>(listText.size()), kTopListBackground);
-    std::string token;
     bool selected = false;
-    for (std::size_t p = 0; p < listText.size(); ++p) {
-        const unsigned char c = static_cast<unsigned char>(listText[p]);
-        if (c == ' ') continue;
-        if (c == '\n') {
-            if (isSimilar(token, word, settings)) {
-                const long end = static_cast<long>(p);
-                topList.setBackground(wordStart(listText, static_cast<int>(p) - 1), end,
-                                      kTopListMatch);
-                if (fromMainText && !selected) {
-                    topList.setSelection(end, end);
-                    selected = true;
-                }
-            }
-            token.clear();
-        } else if (isWordChar(c) && (c < '0' || c > '9')) {
-            token += static_cast<char>(c);
+    // A last line without its line feed is not read.
+    for (std::size_t begin = 0, p; (p = listText.find('\n', begin)) != std::string::npos;
+         begin = p + 1) {
+        if (!isSimilar(readTopListLine(listText, begin, p), word, settings)) continue;
+        const long end = static_cast<long>(p);
+        topList.setBackground(wordStart(listText, static_cast<int>(p) - 1), end, kTopListMatch);
+        if (fromMainText && !selected) {
+            topList.setSelection(end, end);
+            selected = true;
         }
     }
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/list_input_text.h"
 #include "core/settings.h"
-#include "gui/list_input_text.h"
 
 class wxBoxSizer;
 class wxCheckBox;
