@@ -172,7 +172,7 @@ TEST_F(FrameTest, TextFieldsPanelAndGaugeAtStart) {
     ASSERT_NE(frame->m_mainText, nullptr);
     ASSERT_NE(frame->m_topListText, nullptr);
     EXPECT_EQ(frame->m_mainText->GetId(), ID_MAIN_TEXT);
-    EXPECT_EQ(frame->m_mainText->GetValue(), uiText(0));
+    EXPECT_EQ(frame->m_mainText->GetValue(), uiText(kTextSample));
     EXPECT_FALSE(frame->m_mainText->GetValue().empty());
     EXPECT_TRUE(frame->m_mainText->IsMultiLine());
     EXPECT_TRUE(frame->m_topListText->GetValue().empty());
