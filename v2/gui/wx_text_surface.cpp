@@ -39,15 +39,20 @@ void updateMirror(ColourStore& mirror, const std::vector<Run>& runs, long size) 
     }
 }
 
-// The mirror of a text whose every character the runs (by start, disjoint) set;
-// empty when they leave a character out.
-void refillMirror(ColourStore& mirror, std::string text, const std::vector<Run>& runs, long size) {
+// Whether the runs (by start, disjoint) set every character of a text.
+bool coverText(const std::vector<Run>& runs, long size) {
     long covered = 0;
     for (const Run& run : runs) {
         if (run.start != covered) break;
         covered = std::min(run.end, size);
     }
-    if (covered != size || static_cast<long>(text.size()) != size) {
+    return covered == size;
+}
+
+// The mirror of a text whose every character the runs set; empty when they
+// leave a character out.
+void refillMirror(ColourStore& mirror, std::string text, const std::vector<Run>& runs, long size) {
+    if (!coverText(runs, size) || static_cast<long>(text.size()) != size) {
         mirror.clear();
         return;
     }
@@ -320,7 +325,7 @@ void WxTextSurface::flush() {
         // a line whose marks are gone is one piece again, which makes writing
         // from the end cheap.
         OldColours old = OldColours::Unknown;
-        if (m_refillMirror) {
+        if (m_refillMirror && coverText(runs, size)) {
             removeEveryBackground(buffer);
             old = OldColours::None;
         } else if (mirrorInUse()) {

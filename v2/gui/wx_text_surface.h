@@ -84,8 +84,9 @@ class WxTextSurface : public TextSurface {
 
     // For a pass that sets the background of every character: the next flush()
     // takes the background off the characters past each paragraph's bound, and
-    // refills the mirror from what it applies (when its writes cover the rest
-    // of the text; otherwise the mirror is left empty).
+    // when its writes cover the rest of the text, takes every background off
+    // first and refills the mirror from what it applies (otherwise the mirror
+    // is left empty).
     void refillMirrorOnFlush() { m_refillMirror = true; }
 
     // Tag changes made by flush() so far.

@@ -95,6 +95,7 @@ TEST_F(MirrorSurfaceTest, ReadsTheMirrorOnlyWhileItIsValidForTheControlsText) {
     }
 }
 
+// A pass that leaves characters out also leaves their colours on the control.
 TEST_F(MirrorSurfaceTest, AFullRepaintRefillsTheMirrorAndAPartialOrTranslucentOneEmptiesIt) {
     const std::string text = "Le chat dort.\nFin";
     const long n = static_cast<long>(text.size());
@@ -117,12 +118,20 @@ TEST_F(MirrorSurfaceTest, AFullRepaintRefillsTheMirrorAndAPartialOrTranslucentOn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_text->ChangeValue(toWx(text));
+        paintControl(kOnControl);
         ColourStore mirror;
         {
             WxTextSurface surface(m_text, WxTextSurface::Visibility::HideDuringPass, &mirror);
             surface.refillMirrorOnFlush();
             for (const Write& w : c.writes) surface.setBackground(w.start, w.end, w.colour);
             surface.flush();
+        }
+        for (long pos = 0; pos < n; ++pos) {
+            Colour expected = kOnControl;
+            for (const Write& w : c.writes)
+                if (pos >= w.start && pos < w.end) expected = w.colour;
+            if (expected.a != 255) continue;
+            ASSERT_EQ(describe(controlBackground(m_text, pos)), describe(expected)) << "at " << pos;
         }
         ASSERT_EQ(mirror.filled(), c.filled);
         if (!c.filled) continue;
