@@ -31,7 +31,7 @@ void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
     Settings settings = controlsToSettings();
     if (ctrlDown) {
         addSkipWord(word, settings);
-        settingsToControls(settings);
+        tellKeptAside(settingsToControls(settings));
         m_skipWordsText->SetInsertionPointEnd();
         m_optionsPanel->Scroll(0, 0);
     } else if (altDown) {
@@ -39,7 +39,7 @@ void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
         WxTextSurface mainText(m_mainText, kClickPass, m_mainText->styleMirror());
         toggleHiddenWord(gauge, mainText, word, settings);
         mainText.flush();
-        settingsToControls(settings);
+        tellKeptAside(settingsToControls(settings));
         m_optionsPanel->Scroll(0, 500);
         m_hiddenListText->SetInsertionPointEnd();
     } else {
@@ -86,7 +86,7 @@ void FrameMain::OnToggleTopList(wxCommandEvent&) {
 void FrameMain::OnProcess(wxCommandEvent&) {
     Settings settings = controlsToSettings();
     clampSettings(settings);
-    settingsToControls(settings);
+    tellKeptAside(settingsToControls(settings));
 
     std::string output;
     bool leftUncoloured = false;
@@ -105,7 +105,7 @@ void FrameMain::OnProcess(wxCommandEvent&) {
     if (!leftUncoloured) return;
     std::string message = getText(kTextLongParagraphFormat);
     replaceAll(message, "%s", groupedDigits(kColouredParagraphChars));
-    IconMessageDialog dialog(this, toWx(message), toWx(getText(kTextStatsTitle)),
+    IconMessageDialog dialog(this, toWx(message), toWx(getText(kTextLongParagraphTitle)),
                              wxOK | wxICON_INFORMATION);
     dialog.ShowModal();
 }

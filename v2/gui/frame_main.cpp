@@ -144,16 +144,7 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
         defaultSettings(settings);
         saveSettings(kConfigFileName, settings);
     }
-    settingsToControls(settings);
-    const std::string keptAside = keptAsideMessage(keptAsideItems());
-    if (!keptAside.empty()) {
-        // Once the window is shown.
-        CallAfter([this, keptAside] {
-            IconMessageDialog box(this, toWx(keptAside), toWx(getText(kTextLongItemTitle)),
-                                  wxOK | wxICON_WARNING);
-            box.ShowModal();
-        });
-    }
+    tellKeptAside(settingsToControls(settings));
 
     wxAcceleratorEntry keys[3];
     keys[0].Set(wxACCEL_NORMAL, WXK_F5, ID_PROCESS);

@@ -51,10 +51,17 @@ void setNumber(wxTextCtrl* field, int value) {
 
 int readNumber(const wxTextCtrl* field) { return parseLeadingInt(toBytes(field->GetValue())); }
 
-// The input's items, then those kept aside, read as if they ended its text.
+// Nothing but blanks and line breaks.
+bool isBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// The input's items, then those kept aside, read as if they ended its text. An input that the
+// user has emptied drops its items kept aside for good.
 std::vector<std::string> readList(const wxTextCtrl* input, const char* separator,
-                                  const std::vector<std::string>& keptAside) {
+                                  std::vector<std::string>& keptAside) {
     std::string text = toBytes(input->GetValue());
+    if (input->IsModified() && isBlank(text)) keptAside.clear();
     for (const std::string& item : keptAside) {
         text += separator;
         text += item;
@@ -100,32 +107,34 @@ struct FieldControl {
     std::vector<std::string> Settings::*list;
     wxCheckBox* FrameMain::*check;
     wxTextCtrl* FrameMain::*input;
-    // Lists: the separator of the items in the input, the longest item it shows, its label.
+    // Lists: the separator of the items in the input, the longest item it shows, its group's
+    // title and its label.
     const char* separator;
     std::size_t maxItemBytes;
+    TextId group;
     TextId label;
 };
 
 constexpr FieldControl number(int Settings::*field, wxTextCtrl* FrameMain::*input) {
-    return {field, nullptr, nullptr, input, nullptr, 0, 0};
+    return {field, nullptr, nullptr, input, nullptr, 0, 0, 0};
 }
 constexpr FieldControl checkBox(int Settings::*field, wxCheckBox* FrameMain::*check) {
-    return {field, nullptr, check, nullptr, nullptr, 0, 0};
+    return {field, nullptr, check, nullptr, nullptr, 0, 0, 0};
 }
 constexpr FieldControl list(std::vector<std::string> Settings::*field,
-                            wxTextCtrl* FrameMain::*input, TextId label) {
-    return {nullptr, field, nullptr, input, " ", kListInputItemBytes, label};
+                            wxTextCtrl* FrameMain::*input, TextId group, TextId label) {
+    return {nullptr, field, nullptr, input, " ", kListInputItemBytes, group, label};
 }
 constexpr FieldControl phraseList(std::vector<std::string> Settings::*field,
-                                  wxTextCtrl* FrameMain::*input, TextId label) {
-    return {nullptr, field, nullptr, input, "\n", kPhraseInputItemBytes, label};
+                                  wxTextCtrl* FrameMain::*input, TextId group, TextId label) {
+    return {nullptr, field, nullptr, input, "\n", kPhraseInputItemBytes, group, label};
 }
 
 const FieldControl kFieldControls[] = {
     checkBox(&Settings::m_skipActive, &FrameMain::m_skipCheck),
     number(&Settings::m_skipNbLettersMin, &FrameMain::m_skipNbLettersMinText),
     number(&Settings::m_skipNbLettersMax, &FrameMain::m_skipNbLettersMaxText),
-    list(&Settings::m_skipWords, &FrameMain::m_skipWordsText, kTextSkipList),
+    list(&Settings::m_skipWords, &FrameMain::m_skipWordsText, kTextSkipTitle, kTextSkipList),
     checkBox(&Settings::m_sameActive, &FrameMain::m_sameCheck),
     number(&Settings::m_sameNbLetters, &FrameMain::m_sameNbLettersText),
     number(&Settings::m_samePercent, &FrameMain::m_samePercentText),
@@ -137,11 +146,13 @@ const FieldControl kFieldControls[] = {
     checkBox(&Settings::m_wordsActive, &FrameMain::m_wordsCheck),
     number(&Settings::m_wordsLetterMin, &FrameMain::m_wordsLetterMinText),
     number(&Settings::m_wordsLetterMax, &FrameMain::m_wordsLetterMaxText),
-    list(&Settings::m_wordsList, &FrameMain::m_wordsListText, kTextWordsList),
-    list(&Settings::m_wordsPartsList, &FrameMain::m_wordsPartsListText, kTextWordsParts),
+    list(&Settings::m_wordsList, &FrameMain::m_wordsListText, kTextWordsTitle, kTextWordsList),
+    list(&Settings::m_wordsPartsList, &FrameMain::m_wordsPartsListText, kTextWordsTitle,
+         kTextWordsParts),
     checkBox(&Settings::m_phrasesActive, &FrameMain::m_phrasesCheck),
-    phraseList(&Settings::m_phrasesList, &FrameMain::m_phrasesListText, kTextPhrasesList),
-    list(&Settings::m_hiddenList, &FrameMain::m_hiddenListText, kTextHiddenList),
+    phraseList(&Settings::m_phrasesList, &FrameMain::m_phrasesListText, kTextPhrasesTitle,
+               kTextPhrasesList),
+    list(&Settings::m_hiddenList, &FrameMain::m_hiddenListText, kTextHiddenTitle, kTextHiddenList),
 };
 
 void enableAll(bool enabled, std::initializer_list<wxWindow*> windows) {
@@ -406,7 +417,8 @@ void FrameMain::OnPhrasesCheck(wxCommandEvent&) {
     enableAll(m_phrasesCheck->GetValue(), {m_phrasesListText, m_phrasesListLabel});
 }
 
-void FrameMain::settingsToControls(const Settings& s) {
+std::vector<KeptAsideItem> FrameMain::settingsToControls(const Settings& s) {
+    std::vector<KeptAsideItem> putAside;
     for (const FieldControl& c : kFieldControls) {
         if (c.check) {
             (this->*c.check)->SetValue(s.*c.number == 1);
@@ -415,6 +427,8 @@ void FrameMain::settingsToControls(const Settings& s) {
         } else {
             ListInputItems items = splitLongItems(s.*c.list, c.maxItemBytes);
             (this->*c.input)->SetValue(toWx(listInputText(items.shown, c.separator)));
+            for (const std::string& item : newlyKeptAside(m_keptAside.*c.list, items.keptAside))
+                putAside.push_back(keptAsideItem(c.group, c.label, item));
             m_keptAside.*c.list = std::move(items.keptAside);
         }
     }
@@ -426,6 +440,7 @@ void FrameMain::settingsToControls(const Settings& s) {
     OnDistantCheck(dummy);
     OnWordsCheck(dummy);
     OnPhrasesCheck(dummy);
+    return putAside;
 }
 
 Settings FrameMain::controlsToSettings() {
@@ -441,11 +456,13 @@ Settings FrameMain::controlsToSettings() {
     return s;
 }
 
-std::vector<KeptAsideItem> FrameMain::keptAsideItems() const {
-    std::vector<KeptAsideItem> items;
-    for (const FieldControl& c : kFieldControls) {
-        if (!c.list) continue;
-        for (const std::string& item : m_keptAside.*c.list) items.push_back({c.label, item.size()});
-    }
-    return items;
+void FrameMain::tellKeptAside(const std::vector<KeptAsideItem>& items) {
+    if (items.empty()) return;
+    // After the event being handled: at start, once the window is shown; after a click, once
+    // the press is over.
+    CallAfter([this, message = keptAsideMessage(items)] {
+        IconMessageDialog box(this, toWx(message), toWx(getText(kTextLongItemTitle)),
+                              wxOK | wxICON_WARNING);
+        box.ShowModal();
+    });
 }
