@@ -426,7 +426,10 @@ std::vector<KeptAsideItem> FrameMain::settingsToControls(const Settings& s) {
             setNumber(this->*c.input, s.*c.number);
         } else {
             ListInputItems items = splitLongItems(s.*c.list, c.maxItemBytes);
-            (this->*c.input)->SetValue(toWx(listInputText(items.shown, c.separator)));
+            wxTextCtrl* input = this->*c.input;
+            input->SetValue(toWx(listInputText(items.shown, c.separator)));
+            // SetValue leaves an edited control marked as edited.
+            input->DiscardEdits();
             for (const std::string& item : newlyKeptAside(m_keptAside.*c.list, items.keptAside))
                 putAside.push_back(keptAsideItem(c.group, c.label, item));
             m_keptAside.*c.list = std::move(items.keptAside);
