@@ -29,6 +29,9 @@
 namespace {
 
 constexpr int kHelpIconSize = 14;
+// Kept free at each end of a group's title, before the box's edge and the help button: a
+// title as wide as the row would touch them.
+constexpr int kTitleMargin = 6;
 
 wxString text(int id) { return toWx(getText(id)); }
 
@@ -209,6 +212,7 @@ wxBoxSizer* addGroupHeader(wxPanel** groupBox, int titleTextId, wxSizer* sizer, 
     auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
 
     wxWindow* title = nullptr;
+    titleRow->AddSpacer(kTitleMargin);
     if (titleCheck) {
         titleRow->AddStretchSpacer(1);
         auto* check = new wxCheckBox(box, titleTextId, text(titleTextId), wxDefaultPosition,
@@ -242,6 +246,7 @@ wxBoxSizer* addGroupHeader(wxPanel** groupBox, int titleTextId, wxSizer* sizer, 
     const wxBitmap hover = loadBitmap("ICON_HELP2", kHelpIconSize);
     help->SetBitmapHover(hover);
     help->SetBitmapSelected(hover);
+    titleRow->AddSpacer(kTitleMargin);
     titleRow->Add(help, 0, 0, 0);
 
     boxSizer->Add(titleRow, 0, wxEXPAND);
