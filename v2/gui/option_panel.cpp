@@ -29,8 +29,8 @@
 namespace {
 
 constexpr int kHelpIconSize = 14;
-// Kept free at each end of a group's title, before the box's edge and the help button: a
-// title as wide as the row would touch them.
+// Kept free at each end of a group's title text, before the box's edge and the help button:
+// a title as wide as the row would touch them. A coloured title's band spans the margins.
 constexpr int kTitleMargin = 6;
 
 wxString text(int id) { return toWx(getText(id)); }
@@ -212,20 +212,22 @@ wxBoxSizer* addGroupHeader(wxPanel** groupBox, int titleTextId, wxSizer* sizer, 
     auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
 
     wxWindow* title = nullptr;
-    titleRow->AddSpacer(kTitleMargin);
+    int titleMargins = 0;
     if (titleCheck) {
-        titleRow->AddStretchSpacer(1);
+        titleRow->Add(kTitleMargin, 0, 1);
         auto* check = new wxCheckBox(box, titleTextId, text(titleTextId), wxDefaultPosition,
                                      wxDefaultSize, wxALIGN_CENTRE);
         *titleCheck = check;
         titleRow->Add(check, 0, wxEXPAND, 0);
-        titleRow->AddStretchSpacer(1);
+        titleRow->Add(kTitleMargin, 0, 1);
         title = check;
     } else {
         auto* label = new wxStaticText(box, wxID_ANY, text(titleTextId), wxDefaultPosition,
                                        wxDefaultSize, wxALIGN_CENTRE);
         titleRow->Add(label, 1, wxEXPAND, 0);
         title = label;
+        // Inside the label, whose text is centred.
+        titleMargins = 2 * kTitleMargin;
     }
     if (titleColour) title->SetBackgroundColour(*titleColour);
     wxFont bold;
@@ -238,7 +240,7 @@ wxBoxSizer* addGroupHeader(wxPanel** groupBox, int titleTextId, wxSizer* sizer, 
     title->SetOwnFont(bold);
     int boldWidth = 0;
     title->GetTextExtent(title->GetLabel(), &boldWidth, nullptr, nullptr, nullptr, &bold);
-    title->SetMinSize(wxSize(widthBefore + boldWidth - normalWidth, -1));
+    title->SetMinSize(wxSize(widthBefore + boldWidth - normalWidth + titleMargins, -1));
 
     auto* help =
         new wxBitmapButton(box, helpTextId, loadBitmap("ICON_HELP", kHelpIconSize),
@@ -246,7 +248,6 @@ wxBoxSizer* addGroupHeader(wxPanel** groupBox, int titleTextId, wxSizer* sizer, 
     const wxBitmap hover = loadBitmap("ICON_HELP2", kHelpIconSize);
     help->SetBitmapHover(hover);
     help->SetBitmapSelected(hover);
-    titleRow->AddSpacer(kTitleMargin);
     titleRow->Add(help, 0, 0, 0);
 
     boxSizer->Add(titleRow, 0, wxEXPAND);
