@@ -268,6 +268,18 @@ TEST_F(OptionPanelListsTest, AnItemPastedTooLongIsNamedWhenProcessedAndGoesWhenT
     }
 }
 
+TEST_F(OptionPanelListsTest, ACtrlClickThatRewritesTheListNamesTheItemItPutsAside) {
+    openFrame();
+    const std::string word(kListInputItemBytes + 1, 'z');
+    m_frame->m_skipWordsText->ChangeValue(toWx("je " + word));
+    m_frame->m_mainText->ChangeValue("Un chat noir.");
+    wxTEST_DIALOG(
+        clickCharacter(m_frame->m_mainText, 4, wxMOD_CONTROL),
+        ExpectKeptAside(keptAsideMessage({keptAsideItem(kTextSkipTitle, kTextSkipList, word)})));
+    EXPECT_EQ(m_frame->m_skipWordsText->GetValue(), "je chat");
+    EXPECT_TRUE(m_frame->controlsToSettings().m_skipWords == List({"je", "chat", word}));
+}
+
 TEST_F(OptionPanelListsTest, AnItemKeptAsideAtStartStaysUntilItsFieldIsEmptied) {
     const std::string word = longWord(kListInputItemBytes + 1);
     struct Case {
