@@ -13,25 +13,37 @@
 #include <cstring>
 #include <vector>
 
+#include "core/word_tests.h"
 #include "gui/wx_convert.h"
 
 namespace {
 
-// Each paragraph's characters past its first kColouredParagraphChars; a
-// paragraph ends where GTK ends it, at \n, \r, \r\n or U+2029.
+// Each paragraph's characters past the end of its kColouredParagraphWords-th
+// word (a run of letters) or past its first kColouredParagraphChars, whichever
+// comes first; a paragraph ends where GTK ends it, at \n, \r, \r\n or U+2029.
 std::vector<std::pair<long, long>> uncolouredRanges(const wxString& value) {
     std::vector<std::pair<long, long>> ranges;
-    if (static_cast<long>(value.length()) <= kColouredParagraphChars) return ranges;
     long pos = 0;
     long start = 0;
+    long words = 0;
+    long wordsEnd = -1;
+    bool inWord = false;
     const auto paragraphEnds = [&] {
-        if (pos - start > kColouredParagraphChars)
-            ranges.emplace_back(start + kColouredParagraphChars, pos);
+        long end = std::min(pos, start + kColouredParagraphChars);
+        if (wordsEnd >= 0) end = std::min(end, wordsEnd);
+        if (end < pos) ranges.emplace_back(end, pos);
     };
     for (const wxUniChar c : value) {
         if (c == '\n' || c == '\r' || c == 0x2029) {
             paragraphEnds();
             start = pos + 1;
+            words = 0;
+            wordsEnd = -1;
+            inWord = false;
+        } else {
+            const bool letter = isLetter(encodeChar(c));
+            if (inWord && !letter && ++words == kColouredParagraphWords) wordsEnd = pos;
+            inWord = letter;
         }
         ++pos;
     }
@@ -237,7 +249,14 @@ void collectBackTag(GtkTextTag* tag, gpointer data) {
     g_free(name);
 }
 
-// The background tags, made first, at the top of the tags' priorities.
+bool hasToggle(GtkTextBuffer* buffer, GtkTextTag* tag) {
+    GtkTextIter it;
+    gtk_text_buffer_get_start_iter(buffer, &it);
+    return gtk_text_iter_toggles_tag(&it, tag) || gtk_text_iter_forward_to_tag_toggle(&it, tag);
+}
+
+// The background tags, made first, at the top of the tags' priorities; returns
+// those that some character holds.
 std::vector<GtkTextTag*> topBackTags(GtkTextBuffer* buffer, const std::vector<Run>& runs) {
     for (const Run& run : runs)
         if (run.backgroundOnly) backTag(buffer, run.style.background);
@@ -251,13 +270,60 @@ std::vector<GtkTextTag*> topBackTags(GtkTextBuffer* buffer, const std::vector<Ru
     for (GtkTextTag* tag : tags)
         if (gtk_text_tag_get_priority(tag) < top)
             gtk_text_tag_set_priority(tag, gtk_text_tag_table_get_size(table) - 1);
+    tags.erase(std::remove_if(tags.begin(), tags.end(),
+                              [buffer](GtkTextTag* tag) { return !hasToggle(buffer, tag); }),
+               tags.end());
     return tags;
 }
 
-bool hasToggle(GtkTextBuffer* buffer, GtkTextTag* tag) {
-    GtkTextIter it;
-    gtk_text_buffer_get_start_iter(buffer, &it);
-    return gtk_text_iter_toggles_tag(&it, tag) || gtk_text_iter_forward_to_tag_toggle(&it, tag);
+void collectStyleBackground(GtkTextTag* tag, gpointer data) {
+    auto* backgrounds = static_cast<std::vector<Colour>*>(data);
+    gchar* name = nullptr;
+    g_object_get(tag, "name", &name, nullptr);
+    unsigned r = 0, g = 0, b = 0;
+    if (name != nullptr && hasPrefix(name, kTagPrefix) &&
+        std::sscanf(name + std::strlen(kTagPrefix), "%*6x %2x%2x%2x", &r, &g, &b) == 3) {
+        const Colour c(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                       static_cast<std::uint8_t>(b));
+        if (std::find(backgrounds->begin(), backgrounds->end(), c) == backgrounds->end())
+            backgrounds->push_back(c);
+    }
+    g_free(name);
+}
+
+// The backgrounds of the style tags, read from their names.
+std::vector<Colour> styleBackgrounds(GtkTextBuffer* buffer) {
+    std::vector<Colour> backgrounds;
+    gtk_text_tag_table_foreach(gtk_text_buffer_get_tag_table(buffer), collectStyleBackground,
+                               &backgrounds);
+    return backgrounds;
+}
+
+// Whether [from, end) holds one style tag all along, and that tag has the
+// background: a background tag there would show what is shown without it.
+bool styleGives(const GtkTextIter& from, long end, Colour background) {
+    GSList* tags = gtk_text_iter_get_tags(&from);
+    bool gives = false;
+    for (GSList* t = tags; t != nullptr; t = t->next) {
+        GtkTextTag* tag = GTK_TEXT_TAG(t->data);
+        gchar* name = nullptr;
+        g_object_get(tag, "name", &name, nullptr);
+        const bool style = name != nullptr && hasPrefix(name, kTagPrefix);
+        g_free(name);
+        if (!style) continue;
+        GdkRGBA* rgba = nullptr;
+        g_object_get(tag, "background-rgba", &rgba, nullptr);
+        const GdkRGBA wanted = toRgba(background);
+        if (rgba != nullptr && gdk_rgba_equal(rgba, &wanted)) {
+            GtkTextIter next = from;
+            gives = !gtk_text_iter_forward_to_tag_toggle(&next, tag) ||
+                    gtk_text_iter_get_offset(&next) >= end;
+        }
+        gdk_rgba_free(rgba);
+        break;
+    }
+    g_slist_free(tags);
+    return gives;
 }
 
 // Whether [from, end) already holds the tag all along. For a whole pass, once
@@ -364,15 +430,24 @@ void WxTextSurface::flush() {
     // goes on as a background tag, in place of any other.
     const std::vector<GtkTextTag*> backTags =
         covers ? std::vector<GtkTextTag*>() : topBackTags(buffer, runs);
+    const std::vector<Colour> ownBackgrounds =
+        covers ? std::vector<Colour>() : styleBackgrounds(buffer);
     for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
         const long end = std::min(run->end, size);
         if (run->start >= end) continue;
-        GtkTextIter from = iterAt(buffer, run->start), to = iterAt(buffer, end);
+        // The end is found from the start: a walk over the run, not the line.
+        GtkTextIter from = iterAt(buffer, run->start), to = from;
+        gtk_text_iter_forward_chars(&to, static_cast<gint>(end - run->start));
         if (run->backgroundOnly) {
+            // A background that the style tag gives already (a click's restore)
+            // goes on as no tag at all, so that clicks add none to the line.
             GtkTextTag* tag = backTag(buffer, run->style.background);
+            const bool own = std::find(ownBackgrounds.begin(), ownBackgrounds.end(),
+                                       run->style.background) != ownBackgrounds.end() &&
+                             styleGives(from, end, run->style.background);
             for (GtkTextTag* other : backTags)
-                if (other != tag) gtk_text_buffer_remove_tag(buffer, other, &from, &to);
-            gtk_text_buffer_apply_tag(buffer, tag, &from, &to);
+                if (other != tag || own) gtk_text_buffer_remove_tag(buffer, other, &from, &to);
+            if (!own) gtk_text_buffer_apply_tag(buffer, tag, &from, &to);
         } else {
             GtkTextTag* tag = styleTag(buffer, run->style);
             if (covers && holdsAlready(from, end, tag)) continue;

@@ -17,10 +17,13 @@
 class wxGauge;
 class wxTextCtrl;
 
-// A paragraph (text between line breaks) takes styles only on its first
-// kColouredParagraphChars characters: GTK's cost for the style runs of one
-// paragraph grows with the square of their number. Past them, the characters
-// take the default style and no background.
+// A paragraph (text between line breaks) takes styles only up to the end of its
+// first kColouredParagraphWords words, and on its first kColouredParagraphChars
+// characters at most: GTK's cost for the style runs of one paragraph grows with
+// the square of their number, and every mark starts and ends at a word's edge,
+// so that a paragraph holds at most about twice as many runs as words coloured.
+// Past that part, the characters take the default style and no background.
+constexpr long kColouredParagraphWords = 400;
 constexpr long kColouredParagraphChars = 50000;
 
 class WxTextSurface : public TextSurface {
