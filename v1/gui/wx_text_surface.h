@@ -8,6 +8,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -57,6 +58,8 @@ class WxTextSurface : public TextSurface {
         bool backgroundOnly = false;
     };
 
+    class TagWalk;
+
     long length() const;
     // The characters past the coloured part of their paragraph, as ranges
     // [start, end) in ascending order.
@@ -76,6 +79,8 @@ class WxTextSurface : public TextSurface {
     // flush() forget them.
     mutable long m_length = -1;
     mutable std::optional<std::vector<std::pair<long, long>>> m_uncoloured;
+    // The control's tags read at ascending positions, until the next write.
+    mutable std::unique_ptr<TagWalk> m_walk;
     bool m_hadFocus = false;
 };
 
