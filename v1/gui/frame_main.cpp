@@ -14,9 +14,9 @@
 #include <algorithm>
 
 #include "core/mark_style.h"
+#include "core/skip_list_input.h"
 #include "gui/icons.h"
 #include "gui/long_word_wrap.h"
-#include "gui/skip_list_input.h"
 #include "gui/text_views.h"
 #include "gui/wx_convert.h"
 

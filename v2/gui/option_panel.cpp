@@ -14,13 +14,13 @@
 
 #include <algorithm>
 
+#include "core/list_input_text.h"
 #include "core/string_utils.h"
 #include "core/text_table.h"
 #include "core/word_marking.h"
 #include "gui/frame_main.h"
 #include "gui/icon_message_dialog.h"
 #include "gui/icons.h"
-#include "gui/list_input_text.h"
 #include "gui/long_word_wrap.h"
 #include "gui/number_field_input.h"
 #include "gui/window_colours.h"

@@ -12,6 +12,7 @@
 #include "gui/text_ctrl_custom.h"
 #include "gui/window_colours.h"
 #include "tests/frame_test_support.h"
+#include "tests/settings_test_support.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ std::string savedBytes(const Settings& settings) {
     saveSettings("expected.txt", settings);
     std::ifstream in("expected.txt", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-Settings defaults() {
-    Settings settings;
-    defaultSettings(settings);
-    return settings;
 }
 
 }  // namespace
@@ -177,7 +172,7 @@ TEST_F(FrameTest, TextFieldsPanelAndGaugeAtStart) {
     ASSERT_NE(frame->m_mainText, nullptr);
     ASSERT_NE(frame->m_topListText, nullptr);
     EXPECT_EQ(frame->m_mainText->GetId(), ID_MAIN_TEXT);
-    EXPECT_EQ(frame->m_mainText->GetValue(), uiText(0));
+    EXPECT_EQ(frame->m_mainText->GetValue(), uiText(kTextSample));
     EXPECT_FALSE(frame->m_mainText->GetValue().empty());
     EXPECT_TRUE(frame->m_mainText->IsMultiLine());
     EXPECT_TRUE(frame->m_topListText->GetValue().empty());
@@ -210,8 +205,8 @@ TEST_F(FrameTest, FirstStartWritesTheDefaultsBeforeTheWindowShows) {
     FrameMain* frame = openFrame(false);
     EXPECT_FALSE(frame->IsShown());
     ASSERT_TRUE(fileExists("config.txt"));
-    EXPECT_EQ(readFile("config.txt"), savedBytes(defaults()));
-    EXPECT_EQ(frame->controlsToSettings(), defaults());
+    EXPECT_EQ(readFile("config.txt"), savedBytes(defaultSettings()));
+    EXPECT_EQ(frame->controlsToSettings(), defaultSettings());
     EXPECT_TRUE(frame->m_closeCheck->GetValue());
     EXPECT_TRUE(frame->m_distantCheck->GetValue());
     EXPECT_FALSE(frame->m_wordsCheck->GetValue());
@@ -222,7 +217,7 @@ TEST_F(FrameTest, FirstStartWritesTheDefaultsBeforeTheWindowShows) {
 }
 
 TEST_F(FrameTest, FileLackingOneKeyIsReplacedByTheDefaults) {
-    Settings custom = defaults();
+    Settings custom = defaultSettings();
     custom.m_closeDistance = 321;
     custom.m_distantNb = 9;
     std::string bytes = savedBytes(custom);
@@ -233,12 +228,12 @@ TEST_F(FrameTest, FileLackingOneKeyIsReplacedByTheDefaults) {
 
     FrameMain* frame = openFrame(false);
     EXPECT_EQ(frame->m_closeDistanceText->GetValue(), "100");  // not the file's 321
-    EXPECT_EQ(frame->controlsToSettings(), defaults());
-    EXPECT_EQ(readFile("config.txt"), savedBytes(defaults()));
+    EXPECT_EQ(frame->controlsToSettings(), defaultSettings());
+    EXPECT_EQ(readFile("config.txt"), savedBytes(defaultSettings()));
 }
 
 TEST_F(FrameTest, OutOfRangeValueIsShownClampedAndTheFileKeptUntilExit) {
-    Settings custom = defaults();
+    Settings custom = defaultSettings();
     custom.m_samePercent = 150;
     const std::string bytes = savedBytes(custom);
     writeFile("config.txt", bytes);
@@ -248,7 +243,7 @@ TEST_F(FrameTest, OutOfRangeValueIsShownClampedAndTheFileKeptUntilExit) {
     EXPECT_EQ(readFile("config.txt"), bytes);
 
     closeFrame();
-    Settings expected = defaults();
+    Settings expected = defaultSettings();
     expected.m_samePercent = 100;
     EXPECT_EQ(readFile("config.txt"), savedBytes(expected));
 }
@@ -258,7 +253,7 @@ TEST_F(FrameTest, ValuesTypedOutOfRangeAreSavedUnclampedAtExit) {
     frame->m_closeDistanceText->ChangeValue("0");
     frame->m_samePercentText->ChangeValue("999");
     frame->m_hiddenListText->ChangeValue("passagers");
-    Settings expected = defaults();
+    Settings expected = defaultSettings();
     expected.m_closeDistance = 0;
     expected.m_samePercent = 999;
     closeFrame();

@@ -1,4 +1,4 @@
-#include "gui/list_input_text.h"
+#include "core/list_input_text.h"
 
 #include <algorithm>
 
