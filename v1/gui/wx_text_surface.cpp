@@ -333,8 +333,6 @@ class WxTextSurface::TagWalk {
   public:
     explicit TagWalk(GtkTextBuffer* buffer) : m_buffer(buffer) {}
 
-    GtkTextBuffer* buffer() const { return m_buffer; }
-
     // The tags of the character at pos.
     const std::vector<GtkTextTag*>& at(long pos) {
         if (pos < m_pos) start(pos);
