@@ -34,13 +34,16 @@ void FrameMain::OnProcess(wxCommandEvent&) {
     box.ShowModal();
 
     if (leftUncoloured) {
-        const wxString bound = toWx(groupedDigits(kColouredParagraphChars));
-        wxMessageDialog note(this,
-                             wxS("Un paragraphe de plus de ") + bound +
-                                 wxS(" caractères n'est coloré que sur ses ") + bound +
-                                 wxS(" premiers caractères. Coupez les paragraphes trop longs par "
-                                     "des retours à la ligne pour colorer tout le texte."),
-                             wxS("Informations sur le texte"), wxOK | wxICON_INFORMATION);
+        const wxString words = toWx(groupedDigits(kColouredParagraphWords));
+        const wxString characters = toWx(groupedDigits(kColouredParagraphChars));
+        wxMessageDialog note(
+            this,
+            wxS("Un paragraphe de plus de ") + words + wxS(" mots ou de ") + characters +
+                wxS(" caractères n'est coloré que sur ses ") + words +
+                wxS(" premiers mots, dans la limite de ses ") + characters +
+                wxS(" premiers caractères. Coupez les paragraphes trop longs par des retours à "
+                    "la ligne pour colorer tout le texte."),
+            wxS("Informations sur le texte"), wxOK | wxICON_INFORMATION);
         note.ShowModal();
     }
 }

@@ -114,10 +114,19 @@ class CountBoxes : public wxModalDialogHook {
 inline wxString wxUtf8(const std::string& utf8) { return wxString::FromUTF8(utf8.c_str()); }
 
 // Screen point inside the character at a position of a shown text control.
+// On a long text GTK scrolls once it has measured the lines above: the point is
+// taken once the character is inside the view at the same place twice running.
 inline wxPoint characterScreenPoint(wxTextCtrl* control, long position) {
-    control->ShowPosition(position);
-    pumpEvents(30);
-    const wxPoint corner = control->PositionToCoords(position);
+    wxPoint corner(-1, -1);
+    pumpUntil(
+        [&] {
+            control->ShowPosition(position);
+            const wxPoint now = control->PositionToCoords(position);
+            const bool settled = now == corner && wxRect(control->GetClientSize()).Contains(now);
+            corner = now;
+            return settled;
+        },
+        10000);
     return control->ClientToScreen(corner + wxPoint(2, control->GetCharHeight() / 2));
 }
 
