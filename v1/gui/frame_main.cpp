@@ -5,7 +5,6 @@
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -16,6 +15,7 @@
 #include "core/mark_style.h"
 #include "gui/icons.h"
 #include "gui/long_word_wrap.h"
+#include "gui/message_box.h"
 #include "gui/skip_list_input.h"
 #include "gui/text_views.h"
 #include "gui/wx_convert.h"
@@ -138,9 +138,8 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
     if (!keptAside.empty()) {
         // Once the window is shown.
         CallAfter([this, keptAside] {
-            wxMessageDialog box(this, toWx(keptAside), wxS("Élément de liste trop long"),
-                                wxOK | wxICON_WARNING);
-            box.ShowModal();
+            showMessageBox(this, toWx(keptAside), wxS("Élément de liste trop long"),
+                           wxOK | wxICON_WARNING);
         });
     }
 
@@ -179,7 +178,7 @@ void FrameMain::buildControls() {
     keepLongWordsWrapping(m_skipWordsText);
     setMinimum(m_skipWordsText, skipWordsSize);
     wxStaticBoxSizer* skipGroup =
-        addGroup(settingsPanel, wxS("Mots à passer"), wxVERTICAL, wxSize(160, 90));
+        addGroup(settingsPanel, toWx(kSkipGroupTitle), wxVERTICAL, wxSize(160, 90));
     skipGroup->Add(row(minimumLabel, m_skipNbLettersMinText), 0, 0, 0);
     skipGroup->Add(skipWordsLabel, 0, 0, 0);
     skipGroup->Add(m_skipWordsText, 0, 0, 0);
@@ -311,7 +310,8 @@ Settings FrameMain::controlsToSettings() {
     settings.m_distantNb = number(m_distantNbText);
     settings.m_distantDistance = number(m_distantDistanceText);
     settings.m_closeDistance = number(m_closeDistanceText);
-    settings.m_skipWords = skipListRead(toBytes(m_skipWordsText->GetValue()), m_skipWordsKeptAside);
+    settings.m_skipWords = skipListRead(toBytes(m_skipWordsText->GetValue()),
+                                        m_skipWordsText->IsModified(), m_skipWordsKeptAside);
     settings.m_sameActive = m_sameCheck->GetValue() ? 1 : 0;
     settings.m_sameNbLetters = number(m_sameNbLettersText);
     settings.m_samePercent = number(m_samePercentText);

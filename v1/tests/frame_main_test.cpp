@@ -71,20 +71,6 @@ std::vector<wxWindow*> similarControls(FrameMain* f) {
             f->m_samePercentText};
 }
 
-// Focuses an input with a real click and types into it.
-void typeInto(wxTextCtrl* input, const char* text, bool replace = true) {
-    if (replace) input->ChangeValue(wxString());
-    // Without a window manager the keyboard follows the pointer.
-    wxUIActionSimulator().MouseMove(input->GetScreenRect().GetPosition() +
-                                    wxPoint(6, input->GetSize().y / 2));
-    input->SetFocus();
-    pumpUntil([input] { return wxWindow::FindFocus() == input; }, 1000);
-    input->SetInsertionPointEnd();
-    wxUIActionSimulator sim;
-    sim.Text(text);
-    pumpUntil([] { return false; }, 100);
-}
-
 GdkCursorType cursorType(wxWindow* window) {
     GdkCursor* cursor = window->GetCursor().GetCursor();
     return cursor != nullptr ? gdk_cursor_get_cursor_type(cursor) : GDK_CURSOR_IS_PIXMAP;

@@ -113,6 +113,20 @@ class CountBoxes : public wxModalDialogHook {
 // UTF-8 test text to the toolkit's string.
 inline wxString wxUtf8(const std::string& utf8) { return wxString::FromUTF8(utf8.c_str()); }
 
+// Focuses an input under the pointer and types into it with real keys.
+inline void typeInto(wxTextCtrl* input, const char* text, bool replace = true) {
+    if (replace) input->ChangeValue(wxString());
+    // Without a window manager the keyboard follows the pointer.
+    wxUIActionSimulator().MouseMove(input->GetScreenRect().GetPosition() +
+                                    wxPoint(6, input->GetSize().y / 2));
+    input->SetFocus();
+    pumpUntil([input] { return wxWindow::FindFocus() == input; }, 1000);
+    input->SetInsertionPointEnd();
+    wxUIActionSimulator sim;
+    sim.Text(text);
+    pumpUntil([] { return false; }, 100);
+}
+
 // Screen point inside the character at a position of a shown text control.
 inline wxPoint characterScreenPoint(wxTextCtrl* control, long position) {
     control->ShowPosition(position);

@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ namespace {
 
 const std::string kSkipKey = "Mots \xE0 passer = ";
 
+using Words = std::vector<std::string>;
+
 // The skip list's value as the saved file holds it.
 std::string savedSkipList(const std::string& file) {
     const std::size_t at = file.find("\r\n" + kSkipKey);
@@ -32,7 +35,8 @@ std::string savedSkipList(const std::string& file) {
 TEST(SkipListInput, ShownWithoutNulAndInShortLinesReadBackOnOneLine) {
     EXPECT_EQ(skipListShown("les pas nos"), "les pas nos");
     EXPECT_EQ(skipListShown(std::string("a\0b c", 5)), "a?b c");
-    EXPECT_EQ(skipListRead("mot\nautre\r\nfin", {}), "mot autre  fin");
+    Words none;
+    EXPECT_EQ(skipListRead("mot\nautre\r\nfin", true, none), "mot autre  fin");
 
     std::string list;
     while (list.size() < 3 * kSkipListLineBytes) list += "abcdef ";
@@ -44,7 +48,7 @@ TEST(SkipListInput, ShownWithoutNulAndInShortLinesReadBackOnOneLine) {
     }
     EXPECT_LE(longest, kSkipListLineBytes + 6);
     EXPECT_GE(std::count(shown.begin(), shown.end(), '\n'), 2);
-    EXPECT_EQ(skipListRead(shown, {}), list);
+    EXPECT_EQ(skipListRead(shown, false, none), list);
 }
 
 // A word of that many letters, with a NUL byte at its middle when asked.
@@ -54,8 +58,6 @@ std::string longWord(std::size_t bytes, bool nul = false) {
     if (nul) word[bytes / 2] = '\0';
     return word;
 }
-
-using Words = std::vector<std::string>;
 
 TEST(SkipListInput, WordsPastTheBoundAreKeptAsideAndReadBackLast) {
     const std::string at = longWord(kSkipListWordBytes), past = longWord(kSkipListWordBytes + 1);
@@ -79,23 +81,53 @@ TEST(SkipListInput, WordsPastTheBoundAreKeptAsideAndReadBackLast) {
         Words keptAside;
         EXPECT_EQ(setLongWordsAside(c.list, keptAside), c.shown);
         EXPECT_EQ(keptAside, c.keptAside);
-        EXPECT_EQ(skipListRead(c.shown, keptAside), c.read);
+        EXPECT_EQ(skipListRead(c.shown, false, keptAside), c.read);
+        EXPECT_EQ(keptAside, c.keptAside);
     }
 }
 
-TEST(SkipListInput, MessageNamesEachKeptWordsLength) {
+TEST(SkipListInput, AnInputTheUserHasEmptiedDropsTheWordsKeptAside) {
+    const std::string past = longWord(kSkipListWordBytes + 1);
+    const struct {
+        const char* typed;
+        bool edited;
+        std::string read;
+        bool kept;
+    } cases[] = {
+        {"", false, past, true},               // shown empty, never touched
+        {"", true, "", false},                 // emptied
+        {" \n\t\r\n", true, "  \t  ", false},  // blanks and line breaks only
+        {" mot", true, " mot " + past, true},
+        {" ", false, "  " + past, true},  // as shown, not the user's
+    };
+    for (const auto& c : cases) {
+        Words keptAside = {past};
+        EXPECT_EQ(skipListRead(c.typed, c.edited, keptAside), c.read) << c.typed;
+        EXPECT_EQ(keptAside.size(), c.kept ? 1u : 0u) << c.typed;
+    }
+}
+
+TEST(SkipListInput, MessageNamesEachKeptWordsStartAndLengthAndHowToRemoveIt) {
     EXPECT_EQ(keptAsideMessage({}), "");
-    EXPECT_EQ(keptAsideMessage({longWord(2000000)}),
-              toBytes(wxS("La liste «\u00a0Liste à oublier\u00a0» contient un élément de "
-                          "2\u00a0000\u00a0000 octets, trop long pour être affiché.\nIl "
-                          "n'apparaît pas dans la liste mais reste dans Tallyquill.txt et sert "
-                          "toujours.")));
-    EXPECT_EQ(keptAsideMessage({longWord(2001), longWord(12345)}),
-              toBytes(wxS("La liste «\u00a0Liste à oublier\u00a0» contient un élément de "
-                          "2\u00a0001 octets, trop long pour être affiché.\nLa liste "
-                          "«\u00a0Liste à oublier\u00a0» contient un élément de 12\u00a0345 "
-                          "octets, trop long pour être affiché.\nIls n'apparaissent pas dans la "
-                          "liste mais restent dans Tallyquill.txt et servent toujours.")));
+    std::string withNul = longWord(2000000);
+    withNul[3] = '\0';
+    withNul[4] = '\r';
+    EXPECT_EQ(
+        keptAsideMessage({withNul}),
+        toBytes(wxS("La liste «\u00a0Liste à oublier\u00a0» du groupe «\u00a0Mots à "
+                    "passer\u00a0» contient un élément de 2\u00a0000\u00a0000 caractères, "
+                    "trop long pour être affiché\u00a0: «\u00a0abc??fghijklmnopqrstuvwxyzabcd…"
+                    "\u00a0».\nIl n'apparaît pas dans la liste, mais il s'applique toujours "
+                    "et reste enregistré dans Tallyquill.txt. Pour le retirer, videz le "
+                    "champ de la liste (tapez-y une espace s'il est déjà vide)\u00a0: il "
+                    "disparaîtra au prochain traitement ou à la fermeture du logiciel.")));
+    const std::string two = keptAsideMessage({longWord(2001), longWord(12345)});
+    EXPECT_NE(two.find(toBytes(wxS(" 2\u00a0001 caractères"))), std::string::npos);
+    EXPECT_NE(two.find(toBytes(wxS(" 12\u00a0345 caractères"))), std::string::npos);
+    EXPECT_NE(two.find(toBytes(wxS("\nIls n'apparaissent pas dans la liste, mais ils "
+                                   "s'appliquent toujours et restent enregistrés dans "
+                                   "Tallyquill.txt. Pour les retirer, videz le champ"))),
+              std::string::npos);
 }
 
 class SkipListWindowTest : public FrameTest {
@@ -161,6 +193,50 @@ TEST_F(SkipListWindowTest, WordTooLongToShowIsNamedAtStartStillSkippedAndSavedBa
 
     closeFrame();
     EXPECT_TRUE(savedSkipList(readFile("Tallyquill.txt")) == "les pas nos " + word + " " + small);
+}
+
+TEST_F(SkipListWindowTest, EmptyingTheInputDropsTheKeptWordAtTheNextReading) {
+    const std::string word = longWord(kSkipListWordBytes + 1);
+    const auto empty = [](wxTextCtrl* input) {
+        typeInto(input, "", false);
+        wxUIActionSimulator sim;
+        sim.Char('a', wxMOD_CONTROL);
+        sim.Char(WXK_DELETE);
+        EXPECT_TRUE(pumpUntil([input] { return input->IsEmpty(); }));
+    };
+    const struct {
+        const char* name;
+        std::string saved;
+        std::function<void(wxTextCtrl*)> beforeProcessing, afterProcessing;
+        std::string savedAtQuit;
+    } cases[] = {
+        {"emptied, processed, typed again", "les " + word, empty,
+         [](wxTextCtrl* input) { typeInto(input, "mot", false); }, "mot"},
+        {"emptied, typed again, processed", "les " + word,
+         [&empty](wxTextCtrl* input) {
+             empty(input);
+             typeInto(input, "mot", false);
+         },
+         [](wxTextCtrl*) {}, "mot " + word},
+        {"shown empty, left alone", word, [](wxTextCtrl*) {}, [](wxTextCtrl*) {}, word},
+        {"shown empty, a blank typed, dropped at quit", word, [](wxTextCtrl*) {},
+         [](wxTextCtrl* input) { typeInto(input, " ", false); }, " "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        saveWithList(c.saved);
+        {
+            CountBoxes keptAsideBox;
+            openFrame();
+            pumpUntil([&keptAsideBox] { return keptAsideBox.count > 0; });
+            EXPECT_EQ(keptAsideBox.count, 1);
+        }
+        c.beforeProcessing(m_frame->m_skipWordsText);
+        EXPECT_EQ(processWithButton(m_frame).count, 1);
+        c.afterProcessing(m_frame->m_skipWordsText);
+        closeFrame();
+        EXPECT_TRUE(savedSkipList(readFile("Tallyquill.txt")) == c.savedAtQuit);
+    }
 }
 
 TEST_F(SkipListWindowTest, WordsUpToTheBoundAreShownWithoutAMessage) {
