@@ -29,6 +29,10 @@ namespace {
 // what GTK asks for to show its content whole.
 const int kSettingsPointSize = 8;
 
+// Room left between a group box's edge and content without a border of its own: the box's
+// line and a pixel.
+const int kGroupLineRoom = 2;
+
 // The control at its nominal size, or larger where GTK needs more to draw it (a smaller
 // allocation cuts its content and, for some, raises criticals) or where its content
 // needs more.
@@ -219,6 +223,10 @@ void FrameMain::buildControls() {
 
     wxStaticBoxSizer* topGroup = addGroup(settingsPanel, wxS("Mots les plus utilisés"),
                                           wxHORIZONTAL, wxSize(wxDefaultCoord, 180));
+    // The box's lines run along its edges, where GTK lets the content start: the borderless
+    // columns would cover them.
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    topGroup->Add(columns, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kGroupLineRoom);
     for (TextCtrlTopList*& column : m_topListColumns) {
         column = new TextCtrlTopList(settingsPanel, wxID_ANY, wxString(), wxDefaultPosition,
                                      wxSize(100, -1),
@@ -227,7 +235,7 @@ void FrameMain::buildControls() {
         column->m_owner = this;
         column->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
         keepLongWordsWrapping(column);
-        topGroup->Add(column, 0, wxEXPAND, 0);
+        columns->Add(column, 0, wxEXPAND, 0);
     }
 
     m_gauge = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(100, 16),

@@ -110,6 +110,49 @@ class CountBoxes : public wxModalDialogHook {
     void Exit(wxDialog*) override {}
 };
 
+// While it lives, lets every message box show as the program shows it (the toolkit's
+// modal-dialog hook names the box); once GTK has it on screen, `look` is given it and it is
+// closed with OK. A box that does not come on screen within 3 s is closed unseen.
+class LookAtShownBoxes : public wxModalDialogHook {
+  public:
+    using Look = std::function<void(wxMessageDialog* box, GtkWidget* dialog)>;
+    explicit LookAtShownBoxes(Look look) : m_look(std::move(look)) {
+        Register();
+        m_timer = g_timeout_add(20, poll, this);
+    }
+    ~LookAtShownBoxes() override {
+        g_source_remove(m_timer);
+        Unregister();
+    }
+
+  protected:
+    int Enter(wxDialog* dialog) override {
+        m_box = dynamic_cast<wxMessageDialog*>(dialog);
+        m_enteredAt = wxGetLocalTimeMillis();
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override { m_box = nullptr; }
+
+  private:
+    static gboolean poll(gpointer data) {
+        auto* self = static_cast<LookAtShownBoxes*>(data);
+        GtkWidget* dialog = self->m_box != nullptr ? self->m_box->GetHandle() : nullptr;
+        if (dialog == nullptr || !GTK_IS_DIALOG(dialog)) return G_SOURCE_CONTINUE;
+        if (gtk_widget_get_mapped(dialog))
+            self->m_look(self->m_box, dialog);
+        else if (wxGetLocalTimeMillis() - self->m_enteredAt < 3000)
+            return G_SOURCE_CONTINUE;
+        self->m_box = nullptr;
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+        return G_SOURCE_CONTINUE;
+    }
+
+    Look m_look;
+    wxMessageDialog* m_box = nullptr;
+    wxMilliClock_t m_enteredAt = 0;
+    guint m_timer = 0;
+};
+
 // UTF-8 test text to the toolkit's string.
 inline wxString wxUtf8(const std::string& utf8) { return wxString::FromUTF8(utf8.c_str()); }
 
