@@ -41,6 +41,53 @@ inline void pumpEvents(int milliseconds = 50) {
     pumpUntil([] { return false; }, milliseconds);
 }
 
+// Lets the toolkit answer what the display has for it, until nothing is left (the display
+// asked again each round, so that replies to the last requests are in) or the time runs out.
+inline void settle(int timeoutMs = 3000) {
+    gdk_display_sync(gdk_display_get_default());
+    int quiet = 0;
+    pumpUntil(
+        [&quiet] {
+            quiet = !gtk_events_pending() && !wxTheApp->Pending() ? quiet + 1 : 0;
+            return quiet >= 3;
+        },
+        timeoutMs);
+}
+
+// A drag with the left button held from one screen point to another, in steps so that GTK
+// starts a drag and drop, then the drop. With wxMOD_SHIFT the drag is a move: the key goes
+// down once the drag has started (with the press it would extend the selection).
+inline void dragMouse(const wxPoint& from, const wxPoint& to, int modifiers = wxMOD_NONE) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(from);
+    settle();
+    sim.MouseDown();
+    settle();
+    const bool move = (modifiers & wxMOD_SHIFT) != 0;
+    for (int step = 1; step <= 10; ++step) {
+        sim.MouseMove(from + (to - from) * step / 10);
+        settle();
+        if (step == 2 && move) {
+            sim.KeyDown(WXK_SHIFT);
+            settle();
+        }
+    }
+    // Each step takes messages back and forth between the drag's source and its target, and
+    // a position reached while the target still answers the one before is not taken: the end
+    // point is left and reached again once all is quiet.
+    for (int i = 0; i < 3; ++i) settle();
+    sim.MouseMove(to + wxPoint(1, 0));
+    for (int i = 0; i < 3; ++i) settle();
+    sim.MouseMove(to);
+    for (int i = 0; i < 3; ++i) settle();
+    sim.MouseUp();
+    for (int i = 0; i < 3; ++i) settle();
+    if (move) {
+        sim.KeyUp(WXK_SHIFT);
+        settle();
+    }
+}
+
 class FrameTest : public ::testing::Test {
   protected:
     void SetUp() override {
