@@ -12,7 +12,7 @@
 #include "core/click_highlight.h"
 #include "core/repetition_analysis.h"
 #include "core/settings.h"
-#include "reference_analysis.h"
+#include "tests/reference_analysis.h"
 
 namespace {
 

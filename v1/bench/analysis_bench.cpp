@@ -28,7 +28,7 @@
 #include "core/settings.h"
 #include "gui/wx_convert.h"
 #include "gui/wx_text_surface.h"
-#include "reference_analysis.h"
+#include "tests/reference_analysis.h"
 
 namespace {
 

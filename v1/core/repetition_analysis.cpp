@@ -198,13 +198,12 @@ std::vector<int> paintingGauge(const WordPass& pass, std::int64_t t) {
 }
 
 // The gauge values of the painting, then the runs from the last to the first,
-// in one flush: on GTK a pass is fastest in one piece.
+// held for one flush: on GTK a pass is fastest in one piece.
 void paint(const std::vector<Run>& runs, const std::vector<int>& gaugeValues, TextSurface& mainText,
            ProgressSink& gauge) {
     for (int value : gaugeValues) gauge.setValue(value);
     for (auto run = runs.rbegin(); run != runs.rend(); ++run)
         mainText.setStyle(run->start, run->end, run->style);
-    mainText.flush();
 }
 
 void fillColumns(const WordMap& wordMap, std::array<std::string, 4>& columns) {
@@ -243,9 +242,10 @@ void processText(TextSurface& mainText, const Settings& settings, ProgressSink& 
     WordPass pass(settings, text);
     pass.run(gauge);
 
-    mainText.show(false);
-    paint(finalRuns(pass, text), paintingGauge(pass, t), mainText, gauge);
-    mainText.show(true);
+    {
+        RestylePass restyle(mainText);
+        paint(finalRuns(pass, text), paintingGauge(pass, t), mainText, gauge);
+    }
 
     fillColumns(pass.wordMap, columns);
     gauge.setValue(0);

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+RestylePass::RestylePass(TextSurface& surface) : m_surface(surface) { m_surface.show(false); }
+
+RestylePass::~RestylePass() {
+    m_surface.flush();
+    m_surface.show(true);
+}
+
 MemorySurface::MemorySurface(std::string text)
     : m_text(std::move(text)), m_styles(m_text.size(), defaultStyle()) {}
 

@@ -27,6 +27,19 @@ class TextSurface {
     virtual void setSelection(long from, long to) = 0;
 };
 
+// A restyling pass over a field, for the length of a scope: hides the field; at
+// the end flushes the held writes and shows it again.
+class RestylePass {
+  public:
+    explicit RestylePass(TextSurface& surface);
+    ~RestylePass();
+    RestylePass(const RestylePass&) = delete;
+    RestylePass& operator=(const RestylePass&) = delete;
+
+  private:
+    TextSurface& m_surface;
+};
+
 // The progress gauge, range 0 to 100.
 class ProgressSink {
   public:

@@ -6,6 +6,9 @@
 
 struct Settings;
 
+// A byte that is no letter, for any character outside Windows-1252.
+constexpr unsigned char kUnmappableByte = '?';
+
 // The accented bytes that count as letters besides 'a'-'z' and 'A'-'Z'.
 extern const char accentedLetters[30];
 

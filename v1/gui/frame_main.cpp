@@ -13,10 +13,10 @@
 #include <algorithm>
 
 #include "core/mark_style.h"
+#include "core/skip_list_input.h"
 #include "gui/icons.h"
 #include "gui/long_word_wrap.h"
 #include "gui/message_box.h"
-#include "gui/skip_list_input.h"
 #include "gui/text_views.h"
 #include "gui/wx_convert.h"
 

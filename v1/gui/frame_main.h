@@ -38,7 +38,7 @@ class FrameMain : public wxFrame {
     ~FrameMain() override;
 
     // A skip list word too long for its input is kept aside instead of shown
-    // (gui/skip_list_input.h).
+    // (core/skip_list_input.h).
     void settingsToControls(const Settings& settings);
     // The inputs as typed, unclamped; the words kept aside end the skip list, unless the user
     // has emptied its input.

@@ -16,9 +16,7 @@
 #include <string>
 
 #include "core/mark_style.h"
-
-// A byte that is no letter, for any character outside Windows-1252.
-constexpr unsigned char kUnmappableByte = '?';
+#include "core/word_tests.h"
 
 unsigned char encodeChar(wxUniChar c);
 wxUniChar decodeByte(unsigned char b);

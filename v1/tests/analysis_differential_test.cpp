@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/repetition_analysis.h"
-#include "reference_analysis.h"
+#include "tests/reference_analysis.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/settings.h"
-#include "gui/skip_list_input.h"
+#include "core/skip_list_input.h"
 #include "tests/frame_test_support.h"
 
 namespace {

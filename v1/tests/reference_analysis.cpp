@@ -1,4 +1,4 @@
-#include "reference_analysis.h"
+#include "tests/reference_analysis.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,36 +1,16 @@
-// The skip list from "Tallyquill.txt" in its input: a NUL byte, a list of megabytes, a word too
-// long to show and a typed line break must neither empty the input nor cost the user words at
-// the next save.
-#include "gui/skip_list_input.h"
+#include "core/skip_list_input.h"
 
 #include <gtest/gtest.h>
-#include <wx/modalhook.h>
-#include <wx/textctrl.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/settings.h"
-#include "gui/frame_main.h"
-#include "gui/text_views.h"
-#include "gui/wx_convert.h"
-#include "tests/frame_test_support.h"
+#include "tests/list_test_support.h"
 
 namespace {
 
-const std::string kSkipKey = "Mots \xE0 passer = ";
-
 using Words = std::vector<std::string>;
-
-// The skip list's value as the saved file holds it.
-std::string savedSkipList(const std::string& file) {
-    const std::size_t at = file.find("\r\n" + kSkipKey);
-    if (at == std::string::npos) return "<absent>";
-    const std::size_t start = at + 2 + kSkipKey.size();
-    return file.substr(start, file.find("\r\n", start) - start);
-}
 
 TEST(SkipListInput, ShownWithoutNulAndInShortLinesReadBackOnOneLine) {
     EXPECT_EQ(skipListShown("les pas nos"), "les pas nos");
@@ -49,14 +29,6 @@ TEST(SkipListInput, ShownWithoutNulAndInShortLinesReadBackOnOneLine) {
     EXPECT_LE(longest, kSkipListLineBytes + 6);
     EXPECT_GE(std::count(shown.begin(), shown.end(), '\n'), 2);
     EXPECT_EQ(skipListRead(shown, false, none), list);
-}
-
-// A word of that many letters, with a NUL byte at its middle when asked.
-std::string longWord(std::size_t bytes, bool nul = false) {
-    std::string word(bytes, 'a');
-    for (std::size_t i = 0; i < bytes; ++i) word[i] = static_cast<char>('a' + i % 26);
-    if (nul) word[bytes / 2] = '\0';
-    return word;
 }
 
 TEST(SkipListInput, WordsPastTheBoundAreKeptAsideAndReadBackLast) {
@@ -109,153 +81,31 @@ TEST(SkipListInput, AnInputTheUserHasEmptiedDropsTheWordsKeptAside) {
 
 TEST(SkipListInput, MessageNamesEachKeptWordsStartAndLengthAndHowToRemoveIt) {
     EXPECT_EQ(keptAsideMessage({}), "");
-    std::string withNul = longWord(2000000);
-    withNul[3] = '\0';
-    withNul[4] = '\r';
-    EXPECT_EQ(
-        keptAsideMessage({withNul}),
-        toBytes(wxS("La liste «\u00a0Liste à oublier\u00a0» du groupe «\u00a0Mots à "
-                    "passer\u00a0» contient un élément de 2\u00a0000\u00a0000 caractères, "
-                    "trop long pour être affiché\u00a0: «\u00a0abc??fghijklmnopqrstuvwxyzabcd…"
-                    "\u00a0».\nIl n'apparaît pas dans la liste, mais il s'applique toujours "
-                    "et reste enregistré dans Tallyquill.txt. Pour le retirer, videz le "
-                    "champ de la liste (tapez-y une espace s'il est déjà vide)\u00a0: il "
-                    "disparaîtra au prochain traitement ou à la fermeture du logiciel.")));
+    std::string withControls = longWord(2000000);
+    withControls[3] = '\0';
+    withControls[4] = '\r';
+    EXPECT_EQ(keptAsideMessage({withControls}),
+              "La liste \xAB\xA0Liste \xE0 oublier\xA0\xBB du groupe \xAB\xA0Mots \xE0 "
+              "passer\xA0\xBB contient un \xE9l\xE9ment de 2\xA0"
+              "000\xA0"
+              "000 caract\xE8res, trop long pour \xEAtre affich\xE9\xA0: "
+              "\xAB\xA0"
+              "abc??fghijklmnopqrstuvwxyzabcd\x85\xA0\xBB.\nIl n'appara\xEEt pas dans la "
+              "liste, mais il s'applique toujours et reste enregistr\xE9 dans Tallyquill.txt. "
+              "Pour le retirer, videz le champ de la liste (tapez-y une espace s'il est "
+              "d\xE9j\xE0 vide)\xA0: il dispara\xEEtra au prochain traitement ou \xE0 la "
+              "fermeture du logiciel.");
     const std::string two = keptAsideMessage({longWord(2001), longWord(12345)});
-    EXPECT_NE(two.find(toBytes(wxS(" 2\u00a0001 caractères"))), std::string::npos);
-    EXPECT_NE(two.find(toBytes(wxS(" 12\u00a0345 caractères"))), std::string::npos);
-    EXPECT_NE(two.find(toBytes(wxS("\nIls n'apparaissent pas dans la liste, mais ils "
-                                   "s'appliquent toujours et restent enregistrés dans "
-                                   "Tallyquill.txt. Pour les retirer, videz le champ"))),
+    EXPECT_NE(two.find(" 2\xA0"
+                       "001 caract\xE8res"),
               std::string::npos);
-}
-
-class SkipListWindowTest : public FrameTest {
-  protected:
-    void saveWithList(const std::string& list) {
-        Settings s;
-        s.m_skipWords = list;
-        ASSERT_TRUE(s.saveSettings("Tallyquill.txt"));
-    }
-};
-
-TEST_F(SkipListWindowTest, NulByteCostsOnlyThatByte) {
-    saveWithList(std::string("a\0b les pas nos", 15));
-    openFrame();  // a GTK critical here fails the test
-    EXPECT_EQ(toBytes(m_frame->m_skipWordsText->GetValue()), "a?b les pas nos");
-    closeFrame();
-    EXPECT_EQ(savedSkipList(readFile("Tallyquill.txt")), "a?b les pas nos");
-}
-
-TEST_F(SkipListWindowTest, ListOfMegabytesIsShownInShortLinesAndSurvivesASave) {
-    std::string list;
-    for (int i = 0; i < 300000; ++i) {
-        std::string w = "aaaaaa";
-        for (int k = i, j = 5; j >= 0; --j, k /= 26) w[j] = static_cast<char>('a' + k % 26);
-        list += (i ? " " : "") + w;
-    }
-    saveWithList(list);
-    const std::string before = readFile("Tallyquill.txt");
-    openFrame();
-    EXPECT_EQ(m_frame->controlsToSettings().m_skipWords, list);
-    closeFrame();
-    EXPECT_EQ(readFile("Tallyquill.txt"), before);
-}
-
-TEST_F(SkipListWindowTest, WordTooLongToShowIsNamedAtStartStillSkippedAndSavedBack) {
-    const std::string word = longWord(2000000, true);
-    const std::string small = longWord(kSkipListWordBytes + 500);
-    saveWithList("les " + word + " pas " + small + " nos");
-    ShownMessage shown;
-    wxTEST_DIALOG(
-        {
-            openFrame();
-            pumpUntil([&shown] { return shown.count > 0; });
-        },
-        ExpectMessageBox(&shown, wxS("the long word box")));
-    CountBoxes more;
-    pumpEvents(100);
-    EXPECT_EQ(more.count, 0);
-    EXPECT_EQ(toBytes(shown.message), keptAsideMessage({word, small}));
-    EXPECT_EQ(shown.caption, wxS("Élément de liste trop long"));
-    EXPECT_TRUE(shown.style & wxICON_WARNING);
-    EXPECT_TRUE(shown.parentShown);
-    EXPECT_EQ(toBytes(m_frame->m_skipWordsText->GetValue()), "les pas nos");
-    // Compared whole, not printed: a failure would show megabytes.
-    EXPECT_TRUE(m_frame->controlsToSettings().m_skipWords == "les pas nos " + word + " " + small);
-
-    // The shorter kept word is skipped: the most used words leave it out.
-    m_frame->m_mainText->ChangeValue(toWx(small + " " + small + " maison"));
-    EXPECT_EQ(processWithButton(m_frame).count, 1);
-    const std::string column = toBytes(m_frame->m_topListColumns[0]->GetValue());
-    EXPECT_NE(column.find("maison"), std::string::npos);
-    EXPECT_EQ(column.find(small.substr(0, 26)), std::string::npos);
-
-    closeFrame();
-    EXPECT_TRUE(savedSkipList(readFile("Tallyquill.txt")) == "les pas nos " + word + " " + small);
-}
-
-TEST_F(SkipListWindowTest, EmptyingTheInputDropsTheKeptWordAtTheNextReading) {
-    const std::string word = longWord(kSkipListWordBytes + 1);
-    const auto empty = [](wxTextCtrl* input) {
-        typeInto(input, "", false);
-        wxUIActionSimulator sim;
-        sim.Char('a', wxMOD_CONTROL);
-        sim.Char(WXK_DELETE);
-        EXPECT_TRUE(pumpUntil([input] { return input->IsEmpty(); }));
-    };
-    const struct {
-        const char* name;
-        std::string saved;
-        std::function<void(wxTextCtrl*)> beforeProcessing, afterProcessing;
-        std::string savedAtQuit;
-    } cases[] = {
-        {"emptied, processed, typed again", "les " + word, empty,
-         [](wxTextCtrl* input) { typeInto(input, "mot", false); }, "mot"},
-        {"emptied, typed again, processed", "les " + word,
-         [&empty](wxTextCtrl* input) {
-             empty(input);
-             typeInto(input, "mot", false);
-         },
-         [](wxTextCtrl*) {}, "mot " + word},
-        {"shown empty, left alone", word, [](wxTextCtrl*) {}, [](wxTextCtrl*) {}, word},
-        {"shown empty, a blank typed, dropped at quit", word, [](wxTextCtrl*) {},
-         [](wxTextCtrl* input) { typeInto(input, " ", false); }, " "},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        saveWithList(c.saved);
-        {
-            CountBoxes keptAsideBox;
-            openFrame();
-            pumpUntil([&keptAsideBox] { return keptAsideBox.count > 0; });
-            EXPECT_EQ(keptAsideBox.count, 1);
-        }
-        c.beforeProcessing(m_frame->m_skipWordsText);
-        EXPECT_EQ(processWithButton(m_frame).count, 1);
-        c.afterProcessing(m_frame->m_skipWordsText);
-        closeFrame();
-        EXPECT_TRUE(savedSkipList(readFile("Tallyquill.txt")) == c.savedAtQuit);
-    }
-}
-
-TEST_F(SkipListWindowTest, WordsUpToTheBoundAreShownWithoutAMessage) {
-    const std::string word = longWord(kSkipListWordBytes);
-    saveWithList("les " + word);
-    CountBoxes boxes;
-    openFrame();
-    EXPECT_EQ(boxes.count, 0);
-    EXPECT_EQ(toBytes(m_frame->m_skipWordsText->GetValue()), "les " + word);
-}
-
-TEST_F(SkipListWindowTest, TypedLineBreakKeepsTheWordsAfterIt) {
-    openFrame();
-    m_frame->m_skipWordsText->ChangeValue(wxS("mot\nautre"));
-    closeFrame();
-    EXPECT_EQ(savedSkipList(readFile("Tallyquill.txt")), "mot autre");
-    Settings loaded;
-    EXPECT_TRUE(loaded.loadSettings("Tallyquill.txt"));
-    EXPECT_EQ(loaded.m_skipWords, "mot autre");
+    EXPECT_NE(two.find(" 12\xA0"
+                       "345 caract\xE8res"),
+              std::string::npos);
+    EXPECT_NE(two.find("\nIls n'apparaissent pas dans la liste, mais ils s'appliquent toujours "
+                       "et restent enregistr\xE9s dans Tallyquill.txt. Pour les retirer, videz le "
+                       "champ"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ bool nextProgressTick(int step);
 // times 100, truncated toward zero.
 int gaugeValue(float fraction);
 
-// Moves g_progressTicks and the gauge as a colouring loop over a list of
-// `ints` ints does, one step per `intsPerStep` ints, setting the gauge to
-// k * 0.1 / ints + base at the steps whose tick is a multiple of 100; only
-// those steps are visited.
+// The gauge's stretch for one mark kind of the colouring: ints / intsPerStep
+// steps of g_progressTicks, where the step at k = step * intsPerStep sets the
+// gauge to k * 0.1 / ints + base when its tick is a multiple of 100. `ints` is
+// the kind's count in ScanMarks. Visits only the steps that set the gauge.
 void colouringGauge(std::int64_t ints, std::int64_t intsPerStep, double base, ProgressSink& gauge);

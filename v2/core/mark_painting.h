@@ -10,8 +10,8 @@
 
 // The colour of every character of lowerText as painting white, then the
 // phrases, searched words, distant and close repetitions in that order leaves
-// it (a later kind covers an earlier one). Moves the gauge from 50 to 89 as
-// those four passes would.
+// it (a later kind covers an earlier one). Moves the gauge from 50 to 89, one
+// stretch per kind (colouringGauge).
 void paintMarks(const ScanMarks& marks, const std::string& lowerText, std::vector<Colour>& colours,
                 ProgressSink& gauge);
 

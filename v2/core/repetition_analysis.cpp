@@ -21,16 +21,14 @@ void processText(const Settings& settings, ProgressSink& gauge, std::string& hig
     scanText(text, settings, gauge, wordMap, marks);
 
     highlightedWord.clear();
-    g_savedScrollPos = mainText.scrollPos();
-    mainText.show(false);
-    // Painted in memory, greyed there, then handed over run by run.
-    MemorySurface colours(text);
-    paintMarks(marks, text, colours.colours(), gauge);
-    applyHiddenRepetitions(text, gauge, colours, settings);
-    applyRuns(colours.colours(), mainText);
-    mainText.flush();
-    mainText.setScrollPos(g_savedScrollPos);
-    mainText.show(true);
+    {
+        RestylePass pass(mainText);
+        // Painted in memory, greyed there, then handed over run by run.
+        MemorySurface colours(text);
+        paintMarks(marks, text, colours.colours(), gauge);
+        applyHiddenRepetitions(text, gauge, colours, settings);
+        applyRuns(colours.colours(), mainText);
+    }
 
     writeTopList(wordMap, settings, output);
     gauge.setValue(0);

@@ -32,6 +32,25 @@ class TextSurface {
     virtual void setSelection(long from, long to) = 0;
 };
 
+// Vertical scroll position of a text field during a restyling pass.
+extern int g_savedScrollPos;
+
+// A restyling pass over a field, for the length of a scope: saves the field's
+// vertical scroll position in g_savedScrollPos and hides it; at the end flushes
+// the held writes, restores the position and shows the field again. A pass that
+// does not hide the field only flushes at the end.
+class RestylePass {
+  public:
+    explicit RestylePass(TextSurface& surface, bool hide = true);
+    ~RestylePass();
+    RestylePass(const RestylePass&) = delete;
+    RestylePass& operator=(const RestylePass&) = delete;
+
+  private:
+    TextSurface& m_surface;
+    bool m_hide;
+};
+
 // The progress gauge, range 0..100.
 class ProgressSink {
   public:

@@ -176,82 +176,99 @@ TextPair utf8Pair(const char* english, const char* french) {
 TextTable buildTextTable() {
     const std::string site = kProductSite;
     TextTable t;
-    t[0] = utf8Pair(kSampleEn, kSampleFr);
-    t[1] = utf8Pair("&File", "&Fichier");
-    t[2] = utf8Pair("&Help", "&Aide");
-    t[3] = makeTextPair(site + "?p=help", site + "?l=fr&p=help");
-    t[4] = utf8Pair("&Quit", "&Quitter");
-    t[5] = utf8Pair("&About...", "&A propos de...");
-    t[6] = utf8Pair("Settings", "Réglages");
-    t[7] = utf8Pair("Process (F5)", "Traiter (F5)");
-    t[8] = utf8Pair("Clear (F6)", "Effacer (F6)");
-    t[9] = utf8Pair("Stats (F7)", "Stats (F7)");
-    t[10] = utf8Pair("Top-100", "Top-100");
-    t[11] = utf8Pair("Add to \"Words to skip\" (CTRL+click)",
-                     "Ajouter aux \"Mots à ignorer\" (CTRL+clic)");
-    t[12] = utf8Pair("Add/Remove from \"Hidden repetitions\" (ALT+click)",
-                     "Ajouter/Retirer des \"Répétitions cachées\" (ALT+clic)");
-    t[13] = utf8Pair("Words to skip", "Mots à ignorer");
-    t[14] = utf8Pair(kHelp14En, kHelp14Fr);
-    t[16] = utf8Pair("Less than", "Moins de");
-    t[17] = utf8Pair(" or more than", " ou plus de");
-    t[18] = utf8Pair(" letters", " lettres");
-    t[19] = utf8Pair("List to skip:", "Liste à ignorer :");
-    t[20] =
+    t[kTextSample] = utf8Pair(kSampleEn, kSampleFr);
+    t[kTextFileMenu] = utf8Pair("&File", "&Fichier");
+    t[kTextHelpMenu] = utf8Pair("&Help", "&Aide");
+    t[kTextHelpSite] = makeTextPair(site + "?p=help", site + "?l=fr&p=help");
+    t[kTextQuit] = utf8Pair("&Quit", "&Quitter");
+    t[kTextAbout] = utf8Pair("&About...", "&A propos de...");
+    t[kTextSettingsTool] = utf8Pair("Settings", "Réglages");
+    t[kTextProcessTool] = utf8Pair("Process (F5)", "Traiter (F5)");
+    t[kTextClearTool] = utf8Pair("Clear (F6)", "Effacer (F6)");
+    t[kTextStatsTool] = utf8Pair("Stats (F7)", "Stats (F7)");
+    t[kTextTopListTool] = utf8Pair("Top-100", "Top-100");
+    t[kTextAddSkipWord] = utf8Pair("Add to \"Words to skip\" (CTRL+click)",
+                                   "Ajouter aux \"Mots à ignorer\" (CTRL+clic)");
+    t[kTextToggleHidden] = utf8Pair("Add/Remove from \"Hidden repetitions\" (ALT+click)",
+                                    "Ajouter/Retirer des \"Répétitions cachées\" (ALT+clic)");
+    t[kTextSkipTitle] = utf8Pair("Words to skip", "Mots à ignorer");
+    t[kTextSkipHelp] = utf8Pair(kHelp14En, kHelp14Fr);
+    t[kTextSkipLessThan] = utf8Pair("Less than", "Moins de");
+    t[kTextSkipMoreThan] = utf8Pair(" or more than", " ou plus de");
+    t[kTextSkipLetters] = utf8Pair(" letters", " lettres");
+    t[kTextSkipList] = utf8Pair("List to skip:", "Liste à ignorer :");
+    t[kTextDefaultSkipWords] =
         utf8Pair("I you he she it we they", "Je tu il elle nous vous ils elles le la les de du ");
-    t[21] = utf8Pair("Similar words", "Mots voisins");
-    t[22] = utf8Pair(kHelp22En, kHelp22Fr);
-    t[25] = utf8Pair("Number of letters:", "Nombre de lettres :");
-    t[26] = utf8Pair("and percentage of word:", "et pourcentage du mot :");
-    t[27] = utf8Pair("Close repetitions", "Répétitions proches");
-    t[28] = utf8Pair(kHelp28En, kHelp28Fr);
-    t[30] = utf8Pair("Max distance: ", "Distance max :");
-    t[31] = utf8Pair(" letters", " lettres");
-    t[32] = utf8Pair("Distant repetitions", "Répétitions éloignées");
-    t[33] = utf8Pair(kHelp33En, kHelp33Fr);
-    t[35] = utf8Pair("Max distance:", "Distance max :");
-    t[36] = utf8Pair(" letters", " lettres");
-    t[37] = utf8Pair("Min number of repetitions:", "Nombre de répétitions min :");
-    t[38] = utf8Pair("Search for words", "Recherche de mots");
-    t[39] = utf8Pair(kHelp39En, kHelp39Fr);
-    t[42] = utf8Pair("Words between", "Mots entre");
-    t[43] = utf8Pair(" and", " et");
-    t[44] = utf8Pair(" letters", " lettres");
-    t[45] = utf8Pair("Word list:", "Liste de mots :");
-    t[46] = utf8Pair("said told", "avait était");
-    t[47] = utf8Pair("Part word list:", "Liste de parties de mots :");
-    t[48] = utf8Pair("able ation", "ement ation");
-    t[49] = utf8Pair("Search for phrases", "Recherche d'expressions");
-    t[50] = utf8Pair("Your overused phrases to find. One phrase per line.", kHelp50Fr);
-    t[53] = utf8Pair("Phrases list:", "Liste d'expressions :");
-    t[54] = utf8Pair("Example of phrase to search\nAnother example",
-                     "Exemple de phrase à chercher\nAutre exemple");
-    t[57] = utf8Pair("Temporary hidden repetitions", "Répétitions cachées temporairement");
-    t[58] = utf8Pair(kHelp58En, kHelp58Fr);
-    t[60] = utf8Pair("Word list:", "Liste de mots :");
-    t[62] = utf8Pair("Text information", "Informations sur le texte");
-    t[63] = utf8Pair("%d words\n%d letters (excluding spaces)\n%d letters (including spaces)",
-                     "%d mots\n%d lettres (sans les espaces)\n%d lettres (espaces compris)");
-    t[64] = utf8Pair("Help : ", "Aide : ");
-    t[65] = utf8Pair("About...", "A propos de...");
-    t[66] = utf8Pair(kAboutEn, kAboutFr);
-    t[67] = makeTextPair(site, site + "/fr");
-    t[68] = utf8Pair("List item too long", "Élément de liste trop long");
-    t[69] = utf8Pair("The list \"%s\" holds an item of %s bytes, too long to be shown.",
-                     "La liste «\u00a0%s\u00a0» contient un élément de %s octets, trop long pour "
-                     "être affiché.");
-    t[70] =
-        utf8Pair("It does not appear in the list but stays in config.txt and is still used.",
-                 "Il n'apparaît pas dans la liste mais reste dans config.txt et sert toujours.");
-    t[71] = utf8Pair(
-        "They do not appear in their lists but stay in config.txt and are still used.",
-        "Ils n'apparaissent pas dans leur liste mais restent dans config.txt et servent toujours.");
-    t[72] = utf8Pair(
+    t[kTextSameTitle] = utf8Pair("Similar words", "Mots voisins");
+    t[kTextSameHelp] = utf8Pair(kHelp22En, kHelp22Fr);
+    t[kTextSameLetters] = utf8Pair("Number of letters:", "Nombre de lettres :");
+    t[kTextSamePercent] = utf8Pair("and percentage of word:", "et pourcentage du mot :");
+    t[kTextCloseTitle] = utf8Pair("Close repetitions", "Répétitions proches");
+    t[kTextCloseHelp] = utf8Pair(kHelp28En, kHelp28Fr);
+    t[kTextCloseDistance] = utf8Pair("Max distance: ", "Distance max :");
+    t[kTextCloseLetters] = utf8Pair(" letters", " lettres");
+    t[kTextDistantTitle] = utf8Pair("Distant repetitions", "Répétitions éloignées");
+    t[kTextDistantHelp] = utf8Pair(kHelp33En, kHelp33Fr);
+    t[kTextDistantDistance] = utf8Pair("Max distance:", "Distance max :");
+    t[kTextDistantLetters] = utf8Pair(" letters", " lettres");
+    t[kTextDistantCount] = utf8Pair("Min number of repetitions:", "Nombre de répétitions min :");
+    t[kTextWordsTitle] = utf8Pair("Search for words", "Recherche de mots");
+    t[kTextWordsHelp] = utf8Pair(kHelp39En, kHelp39Fr);
+    t[kTextWordsBetween] = utf8Pair("Words between", "Mots entre");
+    t[kTextWordsAnd] = utf8Pair(" and", " et");
+    t[kTextWordsLetters] = utf8Pair(" letters", " lettres");
+    t[kTextWordsList] = utf8Pair("Word list:", "Liste de mots :");
+    t[kTextDefaultWords] = utf8Pair("said told", "avait était");
+    t[kTextWordsParts] = utf8Pair("Part word list:", "Liste de parties de mots :");
+    t[kTextDefaultWordParts] = utf8Pair("able ation", "ement ation");
+    t[kTextPhrasesTitle] = utf8Pair("Search for phrases", "Recherche d'expressions");
+    t[kTextPhrasesHelp] =
+        utf8Pair("Your overused phrases to find. One phrase per line.", kHelp50Fr);
+    t[kTextPhrasesList] = utf8Pair("Phrases list:", "Liste d'expressions :");
+    t[kTextDefaultPhrases] = utf8Pair("Example of phrase to search\nAnother example",
+                                      "Exemple de phrase à chercher\nAutre exemple");
+    t[kTextHiddenTitle] =
+        utf8Pair("Temporary hidden repetitions", "Répétitions cachées temporairement");
+    t[kTextHiddenHelp] = utf8Pair(kHelp58En, kHelp58Fr);
+    t[kTextHiddenList] = utf8Pair("Word list:", "Liste de mots :");
+    t[kTextStatsTitle] = utf8Pair("Text information", "Informations sur le texte");
+    t[kTextStatsFormat] =
+        utf8Pair("%d words\n%d letters (excluding spaces)\n%d letters (including spaces)",
+                 "%d mots\n%d lettres (sans les espaces)\n%d lettres (espaces compris)");
+    t[kTextHelpCaption] = utf8Pair("Help : ", "Aide : ");
+    t[kTextAboutTitle] = utf8Pair("About...", "A propos de...");
+    t[kTextAboutFormat] = utf8Pair(kAboutEn, kAboutFr);
+    t[kTextProductSite] = makeTextPair(site, site + "/fr");
+    t[kTextLongItemTitle] = utf8Pair("List item too long", "Élément de liste trop long");
+    t[kTextLongItemLine] = utf8Pair(
+        "The list \"%s\" of the group \"%s\" holds an item of %s characters, too long to be "
+        "shown: \"%s...\".",
+        "La liste «\u00a0%s\u00a0» du groupe «\u00a0%s\u00a0» contient un élément de %s "
+        "caractères, trop long pour être affiché\u00a0: «\u00a0%s…\u00a0».");
+    t[kTextLongItemKeptOne] = utf8Pair(
+        "It does not appear in the list, but it still applies and stays saved in config.txt. To "
+        "remove it, empty the list's field (type a space in it if it is already empty): it goes "
+        "at the next processing or when the program closes.",
+        "Il n'apparaît pas dans la liste, mais il s'applique toujours et reste enregistré dans "
+        "config.txt. Pour le retirer, videz le champ de la liste (tapez-y une espace s'il est "
+        "déjà vide)\u00a0: il disparaîtra au prochain traitement ou à la fermeture du "
+        "logiciel.");
+    t[kTextLongItemKeptMany] = utf8Pair(
+        "They do not appear in their lists, but they still apply and stay saved in config.txt. "
+        "To remove those of a list, empty its field (type a space in it if it is already "
+        "empty): they go at the next processing or when the program closes.",
+        "Ils n'apparaissent pas dans leur liste, mais ils s'appliquent toujours et restent "
+        "enregistrés dans config.txt. Pour retirer ceux d'une liste, videz son champ (tapez-y "
+        "une espace s'il est déjà vide)\u00a0: ils disparaîtront au prochain traitement ou à la "
+        "fermeture du logiciel.");
+    t[kTextLongParagraphFormat] = utf8Pair(
         "A paragraph of more than %s characters is coloured on its first %s characters only. "
         "Break overlong paragraphs with line breaks to colour the whole text.",
         "Un paragraphe de plus de %s caractères n'est coloré que sur ses %s premiers "
         "caractères. Coupez les paragraphes trop longs par des retours à la ligne pour colorer "
         "tout le texte.");
+    t[kTextLongParagraphTitle] =
+        utf8Pair("Paragraph coloured in part", "Paragraphe coloré en partie");
     return t;
 }
 

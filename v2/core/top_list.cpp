@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/string_utils.h"
 #include "core/word_tests.h"
 
 namespace {
@@ -29,6 +30,15 @@ void appendSimilarLine(std::string& output, const std::string& word) {
 }
 
 }  // namespace
+
+std::string readTopListLine(const std::string& listText, std::size_t begin, std::size_t end) {
+    std::string word;
+    for (std::size_t p = begin; p < end; ++p) {
+        const unsigned char c = static_cast<unsigned char>(listText[p]);
+        if (isWordChar(c) && (c < '0' || c > '9')) word += static_cast<char>(c);
+    }
+    return word;
+}
 
 // Words of equal count come in byte order. The similar lines of a main word are
 // looked for only among the keys that share enough leading bytes with it.

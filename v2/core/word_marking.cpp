@@ -2,9 +2,8 @@
 
 #include "core/debug_trace.h"
 #include "core/string_utils.h"
+#include "core/top_list.h"
 #include "core/word_tests.h"
-
-int g_savedScrollPos = 0;
 
 namespace {
 
@@ -124,49 +123,32 @@ void highlightWord(std::string& highlightedWord, TextSurface& mainText, TextSurf
     std::string lowerText = mainText.text();
     toLowerString(lowerText);
 
-    g_savedScrollPos = mainText.scrollPos();
-    mainText.show(false);
-    if (!highlightedWord.empty()) {
-        markWord(highlightedWord, settings, mainText, lowerText, true, gauge, 0.0f, 0.5f);
-        highlightedWord.clear();
+    {
+        RestylePass pass(mainText);
+        if (!highlightedWord.empty()) {
+            markWord(highlightedWord, settings, mainText, lowerText, true, gauge, 0.0f, 0.5f);
+            highlightedWord.clear();
+        }
+        markWord(word, settings, mainText, lowerText, false, gauge, 0.5f, 0.5f);
+        highlightedWord = word;
     }
-    markWord(word, settings, mainText, lowerText, false, gauge, 0.5f, 0.5f);
-    highlightedWord = word;
-    mainText.flush();
-    mainText.setScrollPos(g_savedScrollPos);
-    mainText.show(true);
 
     if (!topList.isShown()) return;
-    if (!fromMainText) {
-        g_savedScrollPos = topList.scrollPos();
-        topList.show(false);
-    }
+    // Hidden only for a click in the list itself.
+    RestylePass pass(topList, !fromMainText);
     const std::string listText = topList.text();
     topList.setBackground(0, static_cast<long>(listText.size()), kTopListBackground);
-    std::string token;
     bool selected = false;
-    for (std::size_t p = 0; p < listText.size(); ++p) {
-        const unsigned char c = static_cast<unsigned char>(listText[p]);
-        if (c == ' ') continue;
-        if (c == '\n') {
-            if (isSimilar(token, word, settings)) {
-                const long end = static_cast<long>(p);
-                topList.setBackground(wordStart(listText, static_cast<int>(p) - 1), end,
-                                      kTopListMatch);
-                if (fromMainText && !selected) {
-                    topList.setSelection(end, end);
-                    selected = true;
-                }
-            }
-            token.clear();
-        } else if (isWordChar(c) && (c < '0' || c > '9')) {
-            token += static_cast<char>(c);
+    // A last line without its line feed is not read.
+    for (std::size_t begin = 0, p; (p = listText.find('\n', begin)) != std::string::npos;
+         begin = p + 1) {
+        if (!isSimilar(readTopListLine(listText, begin, p), word, settings)) continue;
+        const long end = static_cast<long>(p);
+        topList.setBackground(wordStart(listText, static_cast<int>(p) - 1), end, kTopListMatch);
+        if (fromMainText && !selected) {
+            topList.setSelection(end, end);
+            selected = true;
         }
-    }
-    topList.flush();
-    if (!fromMainText) {
-        topList.setScrollPos(g_savedScrollPos);
-        topList.show(true);
     }
 }
 
@@ -181,12 +163,10 @@ void toggleHiddenWord(ProgressSink& gauge, TextSurface& mainText, std::string wo
     else
         settings.m_hiddenList.erase(settings.m_hiddenList.begin() + found);
 
-    g_savedScrollPos = mainText.scrollPos();
-    mainText.show(false);
-    applyHiddenRepetitions(lowerText, gauge, mainText, settings);
-    mainText.flush();
-    mainText.setScrollPos(g_savedScrollPos);
-    mainText.show(true);
+    {
+        RestylePass pass(mainText);
+        applyHiddenRepetitions(lowerText, gauge, mainText, settings);
+    }
     gauge.setValue(0);
 }
 

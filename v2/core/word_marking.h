@@ -14,13 +14,9 @@ Colour highlightedColour(MarkKind kind);  // the clicked word
 Colour hiddenColour(MarkKind kind);       // a temporarily hidden repetition (None has none)
 
 constexpr Colour kWhite{255, 255, 255};
-// The Top list's background, which is the window's (gui/window_colours.h).
 // The Top list's background, which is also the window's (gui/window_colours.h).
 constexpr Colour kTopListBackground{246, 253, 255};
 constexpr Colour kTopListMatch{255, 140, 140};
-
-// Vertical scroll position of a text field during a restyling pass.
-extern int g_savedScrollPos;
 
 // markWord and applyHiddenRepetitions may leave their writes held on the surface
 // (TextSurface::flush); the other operations flush before showing a control again.

@@ -7,6 +7,7 @@
 
 #include "core/repetition_analysis.h"
 #include "core/string_utils.h"
+#include "core/text_statistics.h"
 #include "core/text_table.h"
 #include "core/word_marking.h"
 #include "core/word_tests.h"
@@ -31,7 +32,7 @@ void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
     Settings settings = controlsToSettings();
     if (ctrlDown) {
         addSkipWord(word, settings);
-        settingsToControls(settings);
+        tellKeptAside(settingsToControls(settings));
         m_skipWordsText->SetInsertionPointEnd();
         m_optionsPanel->Scroll(0, 0);
     } else if (altDown) {
@@ -39,7 +40,7 @@ void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
         WxTextSurface mainText(m_mainText, kClickPass, m_mainText->styleMirror());
         toggleHiddenWord(gauge, mainText, word, settings);
         mainText.flush();
-        settingsToControls(settings);
+        tellKeptAside(settingsToControls(settings));
         m_optionsPanel->Scroll(0, 500);
         m_hiddenListText->SetInsertionPointEnd();
     } else {
@@ -86,7 +87,7 @@ void FrameMain::OnToggleTopList(wxCommandEvent&) {
 void FrameMain::OnProcess(wxCommandEvent&) {
     Settings settings = controlsToSettings();
     clampSettings(settings);
-    settingsToControls(settings);
+    tellKeptAside(settingsToControls(settings));
 
     std::string output;
     bool leftUncoloured = false;
@@ -105,7 +106,7 @@ void FrameMain::OnProcess(wxCommandEvent&) {
     if (!leftUncoloured) return;
     std::string message = getText(kTextLongParagraphFormat);
     replaceAll(message, "%s", groupedDigits(kColouredParagraphChars));
-    IconMessageDialog dialog(this, toWx(message), toWx(getText(kTextStatsTitle)),
+    IconMessageDialog dialog(this, toWx(message), toWx(getText(kTextLongParagraphTitle)),
                              wxOK | wxICON_INFORMATION);
     dialog.ShowModal();
 }
@@ -115,41 +116,13 @@ void FrameMain::OnClear(wxCommandEvent&) {
                            m_mainText->styleMirror());
     // Every character turns white.
     mainText.refillMirrorOnFlush();
-    g_savedScrollPos = mainText.scrollPos();
-    mainText.show(false);
+    RestylePass pass(mainText);
     mainText.setBackground(0, static_cast<long>(m_mainText->GetValue().length()), kWhite);
-    mainText.flush();
-    mainText.setScrollPos(g_savedScrollPos);
-    mainText.show(true);
 }
 
 void FrameMain::OnStats(wxCommandEvent&) {
-    const std::string text = toBytes(m_mainText->GetValue());
-    long lineFeeds = 0;
-    long blanks = 0;
-    for (char c : text) {
-        if (c == '\n') ++lineFeeds;
-        if (c == ' ') ++blanks;
-    }
-    const long length = static_cast<long>(text.size());
-    const int words = countWords(text);
-    const long withoutBlanks = length - lineFeeds - blanks;
-    const long withBlanks = length - lineFeeds;
-
-    // Text 63 holds three "%d", filled in order.
-    const long values[] = {words, withoutBlanks, withBlanks};
-    const std::string format = getText(kTextStatsFormat);
-    std::string message;
-    size_t next = 0;
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format.compare(i, 2, "%d") == 0 && next < 3) {
-            message += std::to_string(values[next++]);
-            ++i;
-        } else {
-            message += format[i];
-        }
-    }
-
+    const std::string message =
+        statisticsMessage(computeStatistics(toBytes(m_mainText->GetValue())));
     IconMessageDialog dialog(this, toWx(message), toWx(getText(kTextStatsTitle)),
                              wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
     dialog.ShowModal();

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/list_input_text.h"
 #include "core/settings.h"
-#include "gui/list_input_text.h"
+#include "core/text_table.h"
 
 class wxBoxSizer;
 class wxCheckBox;
@@ -36,6 +37,24 @@ enum ControlId {
     ID_LEGEND_PANEL = 1014,
 };
 
+// Windows whose id is the id of their text: the option groups' title switches
+// and help buttons, and the legend's check boxes.
+enum TextWindowId {
+    ID_SKIP_CHECK = kTextSkipTitle,
+    ID_SIMILAR_CHECK = kTextSameTitle,
+    ID_LEGEND_CLOSE_CHECK = kTextCloseTitle,
+    ID_LEGEND_DISTANT_CHECK = kTextDistantTitle,
+    ID_LEGEND_WORDS_CHECK = kTextWordsTitle,
+    ID_LEGEND_PHRASES_CHECK = kTextPhrasesTitle,
+    ID_SKIP_HELP = kTextSkipHelp,
+    ID_SIMILAR_HELP = kTextSameHelp,
+    ID_CLOSE_HELP = kTextCloseHelp,
+    ID_DISTANT_HELP = kTextDistantHelp,
+    ID_WORDS_HELP = kTextWordsHelp,
+    ID_PHRASES_HELP = kTextPhrasesHelp,
+    ID_HIDDEN_HELP = kTextHiddenHelp,
+};
+
 class FrameMain : public wxFrame {
   public:
     FrameMain(const wxString& title, const wxPoint& position, const wxSize& size);
@@ -46,10 +65,12 @@ class FrameMain : public wxFrame {
     void onListClick(long position);
 
     // Option panel. A list item too long for its input is kept aside instead of shown, and
-    // read back after the input's items (gui/list_input_text.h).
-    void settingsToControls(const Settings& settings);
+    // read back after the input's items (core/list_input_text.h), until the user empties the
+    // input. settingsToControls gives the items that it has newly kept aside, which
+    // tellKeptAside names in a box once the current event is handled.
+    std::vector<KeptAsideItem> settingsToControls(const Settings& settings);
     Settings controlsToSettings();
-    std::vector<KeptAsideItem> keptAsideItems() const;
+    void tellKeptAside(const std::vector<KeptAsideItem>& items);
 
     // Option controls.
     wxCheckBox* m_skipCheck = nullptr;

@@ -41,8 +41,8 @@ TextCtrlCustom::TextCtrlCustom(const wxSize& size, long style, bool isMain, Fram
 
     m_popupMenu = new wxMenu(wxString(), 0);
     if (isMain) {
-        m_popupMenu->Append(ID_POPUP_ADD_SKIP_WORD, toWx(getText(ID_POPUP_ADD_SKIP_WORD)));
-        m_popupMenu->Append(ID_POPUP_TOGGLE_HIDDEN, toWx(getText(ID_POPUP_TOGGLE_HIDDEN)));
+        m_popupMenu->Append(ID_POPUP_ADD_SKIP_WORD, toWx(getText(kTextAddSkipWord)));
+        m_popupMenu->Append(ID_POPUP_TOGGLE_HIDDEN, toWx(getText(kTextToggleHidden)));
         m_popupMenu->AppendSeparator();
     }
     m_popupMenu->Append(wxID_UNDO, wxGetTranslation("&Undo"));

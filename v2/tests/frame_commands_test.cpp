@@ -349,12 +349,12 @@ TEST(FrameAboutTest, ShowsTheVersionAndTheSiteLink) {
     }
     ASSERT_NE(label, nullptr);
     ASSERT_NE(link, nullptr);
-    wxString expected = toWx(getText(66));
+    wxString expected = toWx(getText(kTextAboutFormat));
     expected.Replace("%s", "v2.029", false);
     EXPECT_EQ(label->GetLabel(), expected);
     EXPECT_TRUE(label->GetLabel().StartsWith("\nTallyquill 2 \nv2.029\n"));
     EXPECT_EQ(label->GetFont().GetPointSize(), 10);
-    const wxString site = toWx(getText(67));
+    const wxString site = toWx(getText(kTextProductSite));
     EXPECT_TRUE(site.EndsWith("/fr"));
     EXPECT_EQ(link->GetURL(), site);
     EXPECT_EQ(link->GetLabel(), site);

@@ -1,5 +1,6 @@
 // The main window as built: shape, menus, tools, legend, fields, and "config.txt" at
 // start and at exit.
+#include <gtk/gtk.h>
 #include <wx/checkbox.h>
 #include <wx/display.h>
 #include <wx/gauge.h>
@@ -12,6 +13,7 @@
 #include "gui/text_ctrl_custom.h"
 #include "gui/window_colours.h"
 #include "tests/frame_test_support.h"
+#include "tests/settings_test_support.h"
 
 namespace {
 
@@ -20,12 +22,6 @@ std::string savedBytes(const Settings& settings) {
     saveSettings("expected.txt", settings);
     std::ifstream in("expected.txt", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-Settings defaults() {
-    Settings settings;
-    defaultSettings(settings);
-    return settings;
 }
 
 }  // namespace
@@ -140,6 +136,52 @@ TEST_F(FrameTest, CheckToolsGetWideCellsAndTheActionBarKeepsItsTools) {
     EXPECT_EQ(topListBar->GetRect().GetRight(), frame->GetClientSize().x - 1);
 }
 
+namespace {
+
+// The tools of a toolbar that GTK shows in the bar itself, not in its overflow menu.
+int toolsInTheBar(wxToolBar* bar) {
+    GtkToolbar* toolbar = GTK_TOOLBAR(gtk_bin_get_child(GTK_BIN(bar->GetHandle())));
+    int shown = 0;
+    for (int i = 0; i < gtk_toolbar_get_n_items(toolbar); ++i) {
+        GtkWidget* item = GTK_WIDGET(gtk_toolbar_get_nth_item(toolbar, i));
+        if (!GTK_IS_SEPARATOR_TOOL_ITEM(item) && gtk_widget_get_child_visible(item) &&
+            gtk_widget_get_mapped(item))
+            ++shown;
+    }
+    return shown;
+}
+
+}  // namespace
+
+TEST_F(FrameTest, EveryToolStaysInItsBarFromTheMinimumSizeUp) {
+    FrameMain* frame = openFrame();
+    const int bars[] = {ID_TOOLBAR_SETTINGS, ID_TOOLBAR_ACTIONS, ID_TOOLBAR_TOPLIST};
+    for (const wxSize size : {wxSize(980, 730), wxSize(900, 500), wxSize(940, 600),
+                              wxSize(1400, 900), wxSize(900, 500)}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        frame->SetSize(size);
+        // Once the row fills the new width, and GTK has laid the toolbars out there too.
+        const auto laidOut = [frame, &bars] {
+            int row = frame->FindWindow(ID_LEGEND_PANEL)->GetSize().x;
+            for (const int id : bars) {
+                wxWindow* bar = frame->FindWindow(id);
+                if (gtk_widget_get_allocated_width(bar->GetHandle()) != bar->GetSize().x)
+                    return false;
+                row += bar->GetSize().x;
+            }
+            return row == frame->GetClientSize().x;
+        };
+        settle();
+        ASSERT_EQ(frame->GetSize(), size);
+        ASSERT_TRUE(pumpUntil(laidOut));
+        for (const int id : bars) {
+            auto* bar = static_cast<wxToolBar*>(frame->FindWindow(id));
+            const int tools = id == ID_TOOLBAR_ACTIONS ? 3 : 1;
+            EXPECT_EQ(toolsInTheBar(bar), tools) << "toolbar " << id;
+        }
+    }
+}
+
 TEST_F(FrameTest, LegendShowsTheFourMarkColours) {
     FrameMain* frame = openFrame(false);
     wxWindow* legend = frame->FindWindow(ID_LEGEND_PANEL);
@@ -177,7 +219,7 @@ TEST_F(FrameTest, TextFieldsPanelAndGaugeAtStart) {
     ASSERT_NE(frame->m_mainText, nullptr);
     ASSERT_NE(frame->m_topListText, nullptr);
     EXPECT_EQ(frame->m_mainText->GetId(), ID_MAIN_TEXT);
-    EXPECT_EQ(frame->m_mainText->GetValue(), uiText(0));
+    EXPECT_EQ(frame->m_mainText->GetValue(), uiText(kTextSample));
     EXPECT_FALSE(frame->m_mainText->GetValue().empty());
     EXPECT_TRUE(frame->m_mainText->IsMultiLine());
     EXPECT_TRUE(frame->m_topListText->GetValue().empty());
@@ -210,8 +252,8 @@ TEST_F(FrameTest, FirstStartWritesTheDefaultsBeforeTheWindowShows) {
     FrameMain* frame = openFrame(false);
     EXPECT_FALSE(frame->IsShown());
     ASSERT_TRUE(fileExists("config.txt"));
-    EXPECT_EQ(readFile("config.txt"), savedBytes(defaults()));
-    EXPECT_EQ(frame->controlsToSettings(), defaults());
+    EXPECT_EQ(readFile("config.txt"), savedBytes(defaultSettings()));
+    EXPECT_EQ(frame->controlsToSettings(), defaultSettings());
     EXPECT_TRUE(frame->m_closeCheck->GetValue());
     EXPECT_TRUE(frame->m_distantCheck->GetValue());
     EXPECT_FALSE(frame->m_wordsCheck->GetValue());
@@ -222,7 +264,7 @@ TEST_F(FrameTest, FirstStartWritesTheDefaultsBeforeTheWindowShows) {
 }
 
 TEST_F(FrameTest, FileLackingOneKeyIsReplacedByTheDefaults) {
-    Settings custom = defaults();
+    Settings custom = defaultSettings();
     custom.m_closeDistance = 321;
     custom.m_distantNb = 9;
     std::string bytes = savedBytes(custom);
@@ -233,12 +275,12 @@ TEST_F(FrameTest, FileLackingOneKeyIsReplacedByTheDefaults) {
 
     FrameMain* frame = openFrame(false);
     EXPECT_EQ(frame->m_closeDistanceText->GetValue(), "100");  // not the file's 321
-    EXPECT_EQ(frame->controlsToSettings(), defaults());
-    EXPECT_EQ(readFile("config.txt"), savedBytes(defaults()));
+    EXPECT_EQ(frame->controlsToSettings(), defaultSettings());
+    EXPECT_EQ(readFile("config.txt"), savedBytes(defaultSettings()));
 }
 
 TEST_F(FrameTest, OutOfRangeValueIsShownClampedAndTheFileKeptUntilExit) {
-    Settings custom = defaults();
+    Settings custom = defaultSettings();
     custom.m_samePercent = 150;
     const std::string bytes = savedBytes(custom);
     writeFile("config.txt", bytes);
@@ -248,7 +290,7 @@ TEST_F(FrameTest, OutOfRangeValueIsShownClampedAndTheFileKeptUntilExit) {
     EXPECT_EQ(readFile("config.txt"), bytes);
 
     closeFrame();
-    Settings expected = defaults();
+    Settings expected = defaultSettings();
     expected.m_samePercent = 100;
     EXPECT_EQ(readFile("config.txt"), savedBytes(expected));
 }
@@ -258,7 +300,7 @@ TEST_F(FrameTest, ValuesTypedOutOfRangeAreSavedUnclampedAtExit) {
     frame->m_closeDistanceText->ChangeValue("0");
     frame->m_samePercentText->ChangeValue("999");
     frame->m_hiddenListText->ChangeValue("passagers");
-    Settings expected = defaults();
+    Settings expected = defaultSettings();
     expected.m_closeDistance = 0;
     expected.m_samePercent = 999;
     closeFrame();

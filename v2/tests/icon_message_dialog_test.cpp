@@ -80,7 +80,7 @@ TEST_F(FrameTest, HelpAndStatisticsBoxesShowTheirIcons) {
     } cases[] = {
         {"help box",
          [this] {
-             wxWindow* help = m_frame->FindWindow(14);
+             wxWindow* help = m_frame->FindWindow(ID_SKIP_HELP);
              wxUIActionSimulator sim;
              sim.MouseMove(help->GetScreenRect().GetPosition() + wxPoint(5, 5));
              settle();

@@ -2,24 +2,29 @@
 // of megabytes and items too long to show, which must reach the window quickly, keep serving
 // and survive the save at exit.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/modalhook.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/codec.h"
+#include "core/list_input_text.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/string_utils.h"
 #include "core/word_marking.h"
 #include "gui/frame_main.h"
 #include "gui/icon_message_dialog.h"
-#include "gui/list_input_text.h"
 #include "gui/text_ctrl_custom.h"
 #include "tests/frame_test_support.h"
+#include "tests/list_test_support.h"
 
 namespace {
 
@@ -31,88 +36,6 @@ std::string savedValue(const std::string& file, const std::string& key) {
     if (at == std::string::npos) return "<absent>";
     const std::size_t start = at + key.size() + 4;
     return file.substr(start, file.find('\n', start) - start);
-}
-
-TEST(ListInputText, JoinsShortListsOnOneLineAndBreaksLongOnesBetweenItems) {
-    EXPECT_EQ(listInputText({}, " "), "");
-    EXPECT_EQ(listInputText({"je", "tu", "il"}, " "), "je tu il");
-    EXPECT_EQ(listInputText({"une phrase", "une autre"}, "\n"), "une phrase\nune autre");
-    EXPECT_EQ(listInputText({std::string("a\0b", 3), "c"}, " "), "a?b c");
-    EXPECT_EQ(listInputText({std::string("\0", 1)}, "\n"), "?");
-
-    const std::string word = "abcdef";
-    const List many(3 * kListInputLineBytes / word.size(), word);
-    const std::string text = listInputText(many, " ");
-    std::size_t lines = 0;
-    for (std::size_t start = 0; start <= text.size(); ++lines) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        EXPECT_LE(end - start, kListInputLineBytes + word.size());
-        EXPECT_NE(text[start], ' ');
-        start = end + 1;
-    }
-    EXPECT_GE(lines, 3u);
-    std::string blanks = text;
-    std::replace(blanks.begin(), blanks.end(), '\n', ' ');
-    List back;
-    splitString(blanks, ' ', back);
-    EXPECT_EQ(back, many);
-
-    // One item longer than a line stays whole.
-    const std::string longWord(3 * kListInputLineBytes, 'x');
-    EXPECT_EQ(listInputText({"a", longWord, "b"}, " "), "a " + longWord + "\nb");
-}
-
-// A word of that many letters, with a NUL byte at its middle when asked.
-std::string longWord(std::size_t bytes, bool nul = false) {
-    std::string word(bytes, 'a');
-    for (std::size_t i = 0; i < bytes; ++i) word[i] = static_cast<char>('a' + i % 26);
-    if (nul) word[bytes / 2] = '\0';
-    return word;
-}
-
-TEST(ListInputText, ItemsPastTheBoundAreKeptAsideInTheirOrder) {
-    const std::size_t bound = kListInputItemBytes;
-    const std::string at = longWord(bound), past = longWord(bound + 1);
-    const std::string withNul = longWord(2 * bound, true);
-    struct Case {
-        List items;
-        std::size_t bound;
-        List shown, keptAside;
-    };
-    const Case cases[] = {
-        {{}, bound, {}, {}},
-        {{"je", longWord(bound - 1), at}, bound, {"je", longWord(bound - 1), at}, {}},
-        {{past}, bound, {}, {past}},
-        {{"je", withNul, "tu", past, "il"}, bound, {"je", "tu", "il"}, {withNul, past}},
-        {{"une phrase", past}, kPhraseInputItemBytes, {"une phrase", past}, {}},
-        {{longWord(kPhraseInputItemBytes + 1)},
-         kPhraseInputItemBytes,
-         {},
-         {longWord(kPhraseInputItemBytes + 1)}},
-    };
-    for (const Case& c : cases) {
-        const ListInputItems split = splitLongItems(c.items, c.bound);
-        EXPECT_EQ(split.shown, c.shown);
-        EXPECT_EQ(split.keptAside, c.keptAside);
-    }
-}
-
-TEST(ListInputText, MessageNamesEachKeptItemsListAndLength) {
-    EXPECT_EQ(keptAsideMessage({}), "");
-    EXPECT_EQ(
-        keptAsideMessage({{kTextSkipList, 2000000}}),
-        bytesFromUtf8(
-            "La liste «\u00a0Liste à ignorer\u00a0» contient un élément de 2\u00a0000\u00a0000 "
-            "octets, trop long pour être affiché.\nIl n'apparaît pas dans la "
-            "liste mais reste dans config.txt et sert toujours."));
-    EXPECT_EQ(keptAsideMessage({{kTextWordsList, 2001}, {kTextPhrasesList, 123456789}}),
-              bytesFromUtf8(
-                  "La liste «\u00a0Liste de mots\u00a0» contient un élément de 2\u00a0001 octets, "
-                  "trop long pour être affiché.\nLa liste «\u00a0Liste d'expressions\u00a0» "
-                  "contient un élément de 123\u00a0456\u00a0789 octets, trop long pour être "
-                  "affiché.\nIls n'apparaissent pas dans leur liste mais restent dans "
-                  "config.txt et servent toujours."));
 }
 
 // Checks the box that names the items kept aside, and closes it.
@@ -153,7 +76,8 @@ TEST_F(OptionPanelListsTest, ItemsTooLongToShowAreNamedAtStartAndSavedBackWhole)
     s.m_skipWords = {"je", word, "tu"};
     s.m_phrasesList = {"une phrase", phrase, "autre exemple"};
     writeSettings(s);
-    openFrameExpecting({{kTextSkipList, word.size()}, {kTextPhrasesList, phrase.size()}});
+    openFrameExpecting({keptAsideItem(kTextSkipTitle, kTextSkipList, word),
+                        keptAsideItem(kTextPhrasesTitle, kTextPhrasesList, phrase)});
     EXPECT_EQ(m_frame->m_skipWordsText->GetValue(), "je tu");
     EXPECT_EQ(m_frame->m_phrasesListText->GetValue(), "une phrase\nautre exemple");
     // Compared whole, not printed: a failure would show megabytes.
@@ -173,7 +97,7 @@ TEST_F(OptionPanelListsTest, ASearchedWordTooLongToShowIsStillSearched) {
     s.m_wordsActive = 1;
     s.m_wordsList = {"avait", word};
     writeSettings(s);
-    openFrameExpecting({{kTextWordsList, word.size()}});
+    openFrameExpecting({keptAsideItem(kTextWordsTitle, kTextWordsList, word)});
     EXPECT_EQ(m_frame->m_wordsListText->GetValue(), "avait");
     m_frame->m_mainText->ChangeValue(toWx("il " + word + " fin"));
     pressKey(m_frame->m_mainText, WXK_F5);
@@ -181,6 +105,109 @@ TEST_F(OptionPanelListsTest, ASearchedWordTooLongToShowIsStillSearched) {
     EXPECT_EQ(controlBackground(m_frame->m_mainText, 3 + static_cast<long>(word.size()) - 1),
               baseColour(MarkKind::Word));
     EXPECT_EQ(controlBackground(m_frame->m_mainText, 0), kWhite);
+}
+
+// Real keys to a field of the panel, which gets the pointer and the focus.
+void keysTo(wxTextCtrl* field, std::initializer_list<std::pair<int, int>> keys) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(field->GetScreenRect().GetPosition() + wxPoint(4, 4));
+    field->SetFocus();
+    settle();
+    for (const auto& [keyCode, modifiers] : keys) {
+        sim.Char(keyCode, modifiers);
+        settle();
+    }
+}
+
+const std::pair<int, int> kSelectAll{'A', wxMOD_CONTROL}, kPaste{'V', wxMOD_CONTROL},
+    kDelete{WXK_DELETE, wxMOD_NONE}, kSpace{' ', wxMOD_NONE}, kEnd{WXK_END, wxMOD_CONTROL};
+
+TEST_F(OptionPanelListsTest, AnItemPastedTooLongIsNamedWhenProcessedAndGoesWhenTheFieldIsEmptied) {
+    const std::string word(2500, 'z');
+    for (const bool processAfterEmptying : {false, true}) {
+        SCOPED_TRACE(processAfterEmptying ? "emptied, processed, closed" : "emptied, closed");
+        Settings s;
+        defaultSettings(s);
+        writeSettings(s);
+        openFrame();
+        wxTextCtrl* field = m_frame->m_skipWordsText;
+        const wxString shown = field->GetValue();
+        gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), word.c_str(), -1);
+        keysTo(field, {kEnd, kSpace, kPaste});
+        ASSERT_EQ(toBytes(field->GetValue()), toBytes(shown) + " " + word);
+        wxTEST_DIALOG(pressKey(m_frame->m_mainText, WXK_F5),
+                      ExpectKeptAside(
+                          keptAsideMessage({keptAsideItem(kTextSkipTitle, kTextSkipList, word)})));
+        EXPECT_EQ(field->GetValue(), shown);
+        const List read = m_frame->controlsToSettings().m_skipWords;
+        ASSERT_FALSE(read.empty());
+        EXPECT_TRUE(read.back() == word);
+        {
+            // Already named: a second processing says nothing.
+            ShownBoxes boxes;
+            pressKey(m_frame->m_mainText, WXK_F5);
+            EXPECT_EQ(boxes.count(), 0);
+        }
+        keysTo(field, {kSelectAll, kDelete});
+        ASSERT_EQ(field->GetValue(), "");
+        if (processAfterEmptying) {
+            pressKey(m_frame->m_mainText, WXK_F5);
+            EXPECT_TRUE(m_frame->controlsToSettings().m_skipWords.empty());
+        }
+        closeFrame();
+        EXPECT_EQ(savedValue(readFile("config.txt"), "m_skipWords"), "");
+    }
+}
+
+TEST_F(OptionPanelListsTest, ACtrlClickThatRewritesTheListNamesTheItemItPutsAside) {
+    openFrame();
+    const std::string word(kListInputItemBytes + 1, 'z');
+    m_frame->m_skipWordsText->ChangeValue(toWx("je " + word));
+    m_frame->m_mainText->ChangeValue("Un chat noir.");
+    wxTEST_DIALOG(
+        clickCharacter(m_frame->m_mainText, 4, wxMOD_CONTROL),
+        ExpectKeptAside(keptAsideMessage({keptAsideItem(kTextSkipTitle, kTextSkipList, word)})));
+    EXPECT_EQ(m_frame->m_skipWordsText->GetValue(), "je chat");
+    EXPECT_TRUE(m_frame->controlsToSettings().m_skipWords == List({"je", "chat", word}));
+}
+
+TEST_F(OptionPanelListsTest, AnItemKeptAsideAtStartStaysUntilItsFieldIsEmptied) {
+    const std::string word = longWord(kListInputItemBytes + 1);
+    struct Case {
+        const char* name;
+        List skipWords;
+        std::vector<std::pair<int, int>> keys;  // to the field, before closing
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"untouched", {"je", word}, {}, "je " + word},
+        {"a word typed",
+         {"je", word},
+         {kEnd, kSpace, {'t', wxMOD_NONE}, {'u', wxMOD_NONE}},
+         "je tu " + word},
+        {"emptied", {"je", word}, {kSelectAll, kDelete}, ""},
+        {"left blank", {"je", word}, {kSelectAll, kSpace}, ""},
+        {"shown empty, untouched", {word}, {}, word},
+        {"shown empty, a space typed", {word}, {kSpace}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings s;
+        defaultSettings(s);
+        s.m_skipWords = c.skipWords;
+        writeSettings(s);
+        openFrameExpecting({keptAsideItem(kTextSkipTitle, kTextSkipList, word)});
+        {
+            // The field's value is unchanged by a processing: nothing more is said.
+            ShownBoxes boxes;
+            pressKey(m_frame->m_mainText, WXK_F5);
+            EXPECT_EQ(boxes.count(), 0);
+        }
+        for (const auto& [keyCode, modifiers] : c.keys)
+            keysTo(m_frame->m_skipWordsText, {{keyCode, modifiers}});
+        closeFrame();
+        EXPECT_TRUE(savedValue(readFile("config.txt"), "m_skipWords") == c.saved);
+    }
 }
 
 TEST_F(OptionPanelListsTest, ItemsUpToTheBoundAreShownWithoutAMessage) {

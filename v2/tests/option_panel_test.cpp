@@ -49,17 +49,17 @@ class OptionBuildersTest : public ::testing::Test {
 TEST_F(OptionBuildersTest, ColouredCheckBoxIsCheckedAndColouredWithItsTextId) {
     const wxColour yellow(255, 255, 140);
     wxCheckBox* coloured = nullptr;
-    addColouredCheckBox(m_frame, &coloured, m_sizer, 27, &yellow);
+    addColouredCheckBox(m_frame, &coloured, m_sizer, kTextCloseTitle, &yellow);
     ASSERT_NE(coloured, nullptr);
-    EXPECT_EQ(coloured->GetId(), 27);
+    EXPECT_EQ(coloured->GetId(), kTextCloseTitle);
     EXPECT_TRUE(coloured->GetValue());
-    EXPECT_EQ(coloured->GetLabel(), uiText(27));
+    EXPECT_EQ(coloured->GetLabel(), uiText(kTextCloseTitle));
     EXPECT_EQ(coloured->GetBackgroundColour(), yellow);
     EXPECT_EQ(m_sizer->GetItem(coloured)->GetProportion(), 1);
 
     // No out pointer and no colour: still built and added.
-    addColouredCheckBox(m_frame, nullptr, m_sizer, 32, nullptr);
-    auto* plain = dynamic_cast<wxCheckBox*>(m_frame->FindWindow(32));
+    addColouredCheckBox(m_frame, nullptr, m_sizer, kTextDistantTitle, nullptr);
+    auto* plain = dynamic_cast<wxCheckBox*>(m_frame->FindWindow(kTextDistantTitle));
     ASSERT_NE(plain, nullptr);
     EXPECT_TRUE(plain->GetValue());
     EXPECT_EQ(m_sizer->GetItemCount(), 2u);
@@ -69,32 +69,34 @@ TEST_F(OptionBuildersTest, GroupHeaderTitleIsACheckBoxOnlyWhenAskedFor) {
     const wxColour green(180, 255, 180);
     wxPanel* switched = nullptr;
     wxCheckBox* check = nullptr;
-    wxBoxSizer* content = addGroupHeader(&switched, 13, m_sizer, m_frame, nullptr, 14, &check);
+    wxBoxSizer* content =
+        addGroupHeader(&switched, kTextSkipTitle, m_sizer, m_frame, nullptr, kTextSkipHelp, &check);
     ASSERT_NE(content, nullptr);
     ASSERT_NE(switched, nullptr);
     ASSERT_NE(check, nullptr);
-    EXPECT_EQ(check->GetId(), 13);
+    EXPECT_EQ(check->GetId(), kTextSkipTitle);
     EXPECT_EQ(check->GetParent(), switched);
     EXPECT_EQ(check->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
     EXPECT_EQ(content->GetItemCount(), 0u);
     EXPECT_EQ(switched->GetBackgroundColour(), wxColour(240, 240, 240));
-    auto* help = dynamic_cast<wxBitmapButton*>(switched->FindWindow(14));
+    auto* help = dynamic_cast<wxBitmapButton*>(switched->FindWindow(kTextSkipHelp));
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->GetBitmap().IsOk());
 
     wxPanel* labelled = nullptr;
-    addGroupHeader(&labelled, 32, m_sizer, m_frame, &green, 33, nullptr);
+    addGroupHeader(&labelled, kTextDistantTitle, m_sizer, m_frame, &green, kTextDistantHelp,
+                   nullptr);
     ASSERT_NE(labelled, nullptr);
-    EXPECT_EQ(labelled->FindWindow(32), nullptr);  // no check box with the title id
+    EXPECT_EQ(labelled->FindWindow(kTextDistantTitle), nullptr);  // no check box with the title id
     wxStaticText* title = nullptr;
     for (wxWindow* child : labelled->GetChildren()) {
         if (auto* label = dynamic_cast<wxStaticText*>(child)) title = label;
     }
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->GetLabel(), uiText(32));
+    EXPECT_EQ(title->GetLabel(), uiText(kTextDistantTitle));
     EXPECT_EQ(title->GetBackgroundColour(), green);
     EXPECT_EQ(title->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
-    EXPECT_NE(dynamic_cast<wxBitmapButton*>(labelled->FindWindow(33)), nullptr);
+    EXPECT_NE(dynamic_cast<wxBitmapButton*>(labelled->FindWindow(kTextDistantHelp)), nullptr);
     // Both boxes go into the column, stretched to its width.
     ASSERT_EQ(m_sizer->GetItemCount(), 2u);
     EXPECT_TRUE(m_sizer->GetItem(labelled)->GetFlag() & wxEXPAND);
@@ -268,9 +270,12 @@ TEST_F(OptionPanelTest, SwitchesAndHelpButtonsBearTheirTextIds) {
         int id;
         CheckField check;
     } switches[] = {
-        {13, &FrameMain::m_skipCheck},  {21, &FrameMain::m_sameCheck},
-        {27, &FrameMain::m_closeCheck}, {32, &FrameMain::m_distantCheck},
-        {38, &FrameMain::m_wordsCheck}, {49, &FrameMain::m_phrasesCheck},
+        {kTextSkipTitle, &FrameMain::m_skipCheck},
+        {kTextSameTitle, &FrameMain::m_sameCheck},
+        {kTextCloseTitle, &FrameMain::m_closeCheck},
+        {kTextDistantTitle, &FrameMain::m_distantCheck},
+        {kTextWordsTitle, &FrameMain::m_wordsCheck},
+        {kTextPhrasesTitle, &FrameMain::m_phrasesCheck},
     };
     for (const auto& s : switches) {
         SCOPED_TRACE(s.id);
@@ -280,11 +285,41 @@ TEST_F(OptionPanelTest, SwitchesAndHelpButtonsBearTheirTextIds) {
     }
     EXPECT_EQ(m_frame->m_skipCheck->GetLabel(), wxString::FromUTF8("Mots à ignorer"));
     EXPECT_EQ(m_frame->m_closeCheck->GetLabel(), wxString::FromUTF8("Répétitions proches"));
-    for (int id : {14, 22, 28, 33, 39, 50, 58}) {
+    for (int id : {ID_SKIP_HELP, ID_SIMILAR_HELP, ID_CLOSE_HELP, ID_DISTANT_HELP, ID_WORDS_HELP,
+                   ID_PHRASES_HELP, ID_HIDDEN_HELP}) {
         SCOPED_TRACE(id);
         auto* button = dynamic_cast<wxBitmapButton*>(m_frame->m_optionsPanel->FindWindow(id));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->GetSize(), wxSize(14, 14));
+    }
+}
+
+TEST_F(OptionPanelTest, EveryTitleKeepsAGapBeforeItsHelpButtonAndTheBoxEdge) {
+    const struct {
+        int title, help;
+    } groups[] = {{13, 14}, {21, 22}, {27, 28}, {32, 33}, {38, 39}, {49, 50}, {57, 58}};
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.title);
+        wxWindow* help = m_frame->m_optionsPanel->FindWindow(g.help);
+        ASSERT_NE(help, nullptr);
+        wxWindow* box = help->GetParent();
+        // The switch, or the label whose text is centred in it.
+        int left = 0, right = 0;
+        if (wxWindow* check = box->FindWindow(g.title)) {
+            left = check->GetPosition().x;
+            right = check->GetRect().GetRight();
+        } else {
+            wxWindow* label = nullptr;
+            for (wxWindow* child : box->GetChildren())
+                if (dynamic_cast<wxStaticText*>(child) && child->GetLabel() == uiText(g.title))
+                    label = child;
+            ASSERT_NE(label, nullptr);
+            const int text = label->GetTextExtent(label->GetLabel()).x;
+            left = label->GetPosition().x + (label->GetSize().x - text) / 2;
+            right = left + text - 1;
+        }
+        EXPECT_GE(help->GetPosition().x - right - 1, 6);
+        EXPECT_GE(left, 6);
     }
 }
 
@@ -408,7 +443,8 @@ TEST_F(OptionPanelTest, ClickingASwitchGreysOnlyItsGroupAndKeepsTheValues) {
             EXPECT_EQ(w->IsEnabled(), !contains(group, w)) << w->GetClassInfo()->GetClassName();
         EXPECT_TRUE(check->IsEnabled());
         EXPECT_TRUE(m_frame->m_hiddenListText->IsEnabled());
-        for (int help : {14, 22, 28, 33, 39, 50, 58})
+        for (int help : {ID_SKIP_HELP, ID_SIMILAR_HELP, ID_CLOSE_HELP, ID_DISTANT_HELP,
+                         ID_WORDS_HELP, ID_PHRASES_HELP, ID_HIDDEN_HELP})
             EXPECT_TRUE(m_frame->m_optionsPanel->FindWindow(help)->IsEnabled());
 
         // Greyed, the inputs keep their content and are still read.
@@ -481,7 +517,10 @@ TEST_F(OptionPanelTest, HelpButtonsShowTheirGroupsHelp) {
     const struct {
         int help;
         int title;
-    } cases[] = {{14, 13}, {22, 21}, {28, 27}, {33, 32}, {39, 38}, {50, 49}, {58, 57}};
+    } cases[] = {{kTextSkipHelp, kTextSkipTitle},    {kTextSameHelp, kTextSameTitle},
+                 {kTextCloseHelp, kTextCloseTitle},  {kTextDistantHelp, kTextDistantTitle},
+                 {kTextWordsHelp, kTextWordsTitle},  {kTextPhrasesHelp, kTextPhrasesTitle},
+                 {kTextHiddenHelp, kTextHiddenTitle}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.help);
         SeenMessage seen;
@@ -490,7 +529,7 @@ TEST_F(OptionPanelTest, HelpButtonsShowTheirGroupsHelp) {
         pumpUntil([&seen] { return seen.seen; });
         if (!seen.seen) g_source_remove(source);
         ASSERT_TRUE(seen.seen);
-        EXPECT_EQ(wxString::FromUTF8(seen.title), uiText(64) + uiText(c.title));
+        EXPECT_EQ(wxString::FromUTF8(seen.title), uiText(kTextHelpCaption) + uiText(c.title));
         EXPECT_EQ(wxString::FromUTF8(seen.message), uiText(c.help));
         EXPECT_EQ(seen.type, GTK_MESSAGE_QUESTION);
         EXPECT_TRUE(seen.okOnly);

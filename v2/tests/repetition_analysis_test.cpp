@@ -12,17 +12,12 @@
 #include "core/word_marking.h"
 #include "tests/colour_test_support.h"
 #include "tests/recording_surface.h"
+#include "tests/settings_test_support.h"
 
 namespace {
 
 constexpr Colour kClose = kCloseBase, kDistant = kDistantBase, kSearched = kWordBase,
                  kPhrase = kPhraseBase;
-
-Settings defaults() {
-    Settings s;
-    defaultSettings(s);
-    return s;
-}
 
 struct Result {
     RecordingSurface surface;
@@ -87,7 +82,7 @@ std::string placed(const std::vector<std::string>& words, const std::vector<int>
 }
 
 Settings ring(int distantNb, int distantDistance) {
-    Settings s = defaults();
+    Settings s = defaultSettings();
     s.m_distantNb = distantNb;
     s.m_distantDistance = distantDistance;
     return s;
@@ -95,7 +90,7 @@ Settings ring(int distantNb, int distantDistance) {
 
 // Any two words sharing their first byte are similar; two-byte words are counted.
 Settings firstByteSimilar() {
-    Settings s = defaults();
+    Settings s = defaultSettings();
     s.m_skipNbLettersMin = 1;
     s.m_sameNbLetters = 1;
     s.m_samePercent = 0;
@@ -112,19 +107,19 @@ TEST(ProcessText, RepetitionMarksByDistance) {
     };
     const std::vector<std::string> porte = {"porte"};
     const Case cases[] = {
-        {"close pair 50 apart", defaults(), porte, evenly(2, 50), "cc"},
-        {"close pair 99 apart", defaults(), porte, evenly(2, 99), "cc"},
-        {"pair exactly 100 apart", defaults(), porte, evenly(2, 100), "ww"},
-        {"six within 1500", defaults(), porte, evenly(6, 290), "dddddd"},
-        {"five within 1500", defaults(), porte, evenly(5, 290), "wwwww"},
-        {"six spanning exactly 1500", defaults(), porte, evenly(6, 300), "wwwwww"},
+        {"close pair 50 apart", defaultSettings(), porte, evenly(2, 50), "cc"},
+        {"close pair 99 apart", defaultSettings(), porte, evenly(2, 99), "cc"},
+        {"pair exactly 100 apart", defaultSettings(), porte, evenly(2, 100), "ww"},
+        {"six within 1500", defaultSettings(), porte, evenly(6, 290), "dddddd"},
+        {"five within 1500", defaultSettings(), porte, evenly(5, 290), "wwwww"},
+        {"six spanning exactly 1500", defaultSettings(), porte, evenly(6, 300), "wwwwww"},
         {"ring of two, closer", ring(2, 300), porte, evenly(2, 250), "dd"},
         {"ring of two, exactly the distance", ring(2, 300), porte, evenly(2, 300), "ww"},
         {"ring of 99", ring(99, 99 * 150), porte, evenly(99, 150), std::string(99, 'd')},
         {"ring of 99, one short", ring(99, 99 * 150), porte, evenly(98, 150), std::string(98, 'w')},
         // The seventh lands in slot 0; the oldest of the last six is then the second.
         {"ring wrapped, the first far away",
-         defaults(),
+         defaultSettings(),
          porte,
          {0, 3000, 3200, 3400, 3600, 3800, 4000},
          "wdddddd"},
@@ -139,7 +134,7 @@ TEST(ProcessText, RepetitionMarksByDistance) {
          porte,
          {0, 200, 400, 1000, 1600, 1700, 1800},
          "dddwddd"},
-        {"through similar words", defaults(), {"chante", "chanter"}, evenly(2, 50), "cc"},
+        {"through similar words", defaultSettings(), {"chante", "chanter"}, evenly(2, 50), "cc"},
         // "ac" is similar to "ab" but outside its two-byte range: only the two "ab" pair up.
         {"similar words of different two-byte prefixes",
          firstByteSimilar(),
@@ -164,7 +159,7 @@ TEST(ProcessText, RepetitionMarksByDistance) {
 }
 
 TEST(ProcessText, LaterMarksPaintOverEarlierOnes) {
-    Settings s = defaults();
+    Settings s = defaultSettings();
     s.m_wordsActive = 1;
     s.m_wordsList = {"porte"};
     s.m_phrasesActive = 1;
@@ -212,7 +207,7 @@ TEST(ProcessText, SearchedWords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings s = defaults();
+        Settings s = defaultSettings();
         s.m_wordsActive = 1;
         s.m_wordsLetterMin = c.letterMin;
         s.m_wordsLetterMax = c.letterMax;
@@ -229,7 +224,7 @@ TEST(ProcessText, SearchedWords) {
         }
     }
     // The skipped word has no Top list line.
-    Settings s = defaults();
+    Settings s = defaultSettings();
     s.m_wordsActive = 1;
     s.m_wordsList = {"mur"};
     EXPECT_EQ(analyse("mur mur mur", s).output, "");
@@ -248,7 +243,7 @@ TEST(ProcessText, SkippedWordsMakeNoMarkAndNoLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Settings s = defaults();
+        Settings s = defaultSettings();
         s.m_skipWords = c.skipWords;
         const Result r = analyse(c.text, s);
         EXPECT_EQ(r.surface.background(0), c.marked ? kClose : kWhite);
@@ -280,7 +275,7 @@ TEST(ProcessText, PhraseMatches) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings s = defaults();
+        Settings s = defaultSettings();
         s.m_phrasesActive = 1;
         s.m_phrasesList = c.phrases;
         s.m_wordsActive = 0;
@@ -294,7 +289,7 @@ TEST(ProcessText, PhraseMatches) {
 }
 
 TEST(ProcessText, HiddenWordsAreGreyed) {
-    Settings s = defaults();
+    Settings s = defaultSettings();
     s.m_hiddenList = {"portes"};
     const std::string text = "porte porte maison maison";
     const Result r = analyse(text, s);
@@ -305,7 +300,7 @@ TEST(ProcessText, HiddenWordsAreGreyed) {
 }
 
 TEST(ProcessText, NoTwoWordsSimilarAtOneHundredPercent) {
-    Settings s = defaults();
+    Settings s = defaultSettings();
     s.m_samePercent = 100;
     const Result r = analyse("porte porte portes porte", s);
     for (long i = 0; i < 24; ++i) EXPECT_EQ(r.surface.background(i), kWhite) << i;
@@ -319,7 +314,7 @@ TEST(ProcessText, TopListOrderAndSimilarLines) {
         std::string text;
         std::string output;
     };
-    Settings s = defaults();
+    Settings s = defaultSettings();
     s.m_skipNbLettersMin = 3;
     const Case cases[] = {
         // chanter counts every later chante; chante counts from its own creation.
@@ -366,7 +361,7 @@ TEST(ProcessText, TopListStopsAfterTheHundredAndFirstMainLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.baseWords);
         const auto [text, lines] = baseWords(c.baseWords);
-        const std::string output = analyse(text, defaults()).output;
+        const std::string output = analyse(text, defaultSettings()).output;
         if (c.baseWords <= 100) {
             EXPECT_EQ(output, lines + c.tail);
         } else {
@@ -378,7 +373,7 @@ TEST(ProcessText, TopListStopsAfterTheHundredAndFirstMainLine) {
 }
 
 TEST(ProcessText, AWordLongerThanAnyLineBufferIsListedWhole) {
-    Settings s = defaults();
+    Settings s = defaultSettings();
     s.m_skipNbLettersMax = 5000;
     const std::string word(2000, 'q');
     const std::string output = analyse(word + " " + word, s).output;
@@ -386,7 +381,7 @@ TEST(ProcessText, AWordLongerThanAnyLineBufferIsListedWhole) {
 }
 
 TEST(ProcessText, TheWordThatEndsTheText) {
-    const Settings s = defaults();
+    const Settings s = defaultSettings();
     for (const std::string text : {"porte xx porte", "un porte-porte", "x a"}) {
         SCOPED_TRACE(text);
         const Result atEnd = analyse(text, s);
@@ -420,7 +415,7 @@ TEST(ProcessText, GaugeValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(analyse(c.text, defaults(), c.ticks).gauge, c.values);
+        EXPECT_EQ(analyse(c.text, defaultSettings(), c.ticks).gauge, c.values);
     }
 }
 
@@ -445,7 +440,7 @@ TEST(ProcessText, PassOverTheSurface) {
     std::string highlighted = "chat";
     std::string output = "old";
     RecordingProgress gauge;
-    processText(defaults(), gauge, highlighted, surface, output);
+    processText(defaultSettings(), gauge, highlighted, surface, output);
     EXPECT_EQ(highlighted, "");
     EXPECT_EQ(g_savedScrollPos, 42);
     EXPECT_EQ(surface.hideCalls, 1);
@@ -458,7 +453,7 @@ TEST(ProcessText, PassOverTheSurface) {
 
     // An empty text: no call, no line.
     LoggingSurface empty("");
-    processText(defaults(), gauge, highlighted, empty, output);
+    processText(defaultSettings(), gauge, highlighted, empty, output);
     EXPECT_TRUE(empty.calls.empty());
     EXPECT_EQ(output, "");
 }

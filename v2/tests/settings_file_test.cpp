@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/settings_test_support.h"
 #include "tests/trace_capture.h"
 
 namespace fs = std::filesystem;
@@ -50,12 +51,6 @@ const std::string kDefaultFile =
     "\xE0"
     " chercher\\nautre exemple\n"
     "\r\n";
-
-Settings defaults() {
-    Settings s;
-    defaultSettings(s);
-    return s;
-}
 
 // A record whose every field differs from the defaults, out of range where it can be.
 Settings sentinel() {
@@ -146,7 +141,7 @@ class SettingsFileTest : public ::testing::Test {
 };
 
 TEST_F(SettingsFileTest, SavingTheDefaultsWritesTheExactFile) {
-    ASSERT_TRUE(saveSettings(path(), defaults()));
+    ASSERT_TRUE(saveSettings(path(), defaultSettings()));
     EXPECT_EQ(readBytes(path()), kDefaultFile);
     EXPECT_EQ(entries(), std::vector<std::string>{"config.txt"});
 }
@@ -169,7 +164,7 @@ TEST_F(SettingsFileTest, DefaultFileLoadsBackWhateverItsLineEndings) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(loadBytes(c.bytes, true), defaults());
+        EXPECT_EQ(loadBytes(c.bytes, true), defaultSettings());
     }
 }
 
@@ -178,11 +173,11 @@ TEST_F(SettingsFileTest, KeysReadInAnyOrderAmongCommentsAndUnknownLines) {
     std::reverse(lines.begin(), lines.end());
     std::string file = "# a comment\nunknown = 3\nno separator here\n";
     for (const std::string& line : lines) file += line + "\n";
-    EXPECT_EQ(loadBytes(file, true), defaults());
+    EXPECT_EQ(loadBytes(file, true), defaultSettings());
 }
 
 TEST_F(SettingsFileTest, RecordRoundTripsWithBytesCaseAndInnerBlanksKept) {
-    Settings s = defaults();
+    Settings s = defaultSettings();
     s.m_skipWords = {"\x81", "caf\xE9", "\xFF\xFE\x9D", "Maj"};
     s.m_wordsList = {};
     s.m_wordsPartsList = {"\x8D\x8F\x90"};
@@ -202,14 +197,14 @@ TEST_F(SettingsFileTest, RecordRoundTripsWithBytesCaseAndInnerBlanksKept) {
 }
 
 TEST_F(SettingsFileTest, HiddenListIsNeverWritten) {
-    Settings s = defaults();
+    Settings s = defaultSettings();
     s.m_hiddenList = {"cache"};
     ASSERT_TRUE(saveSettings(path(), s));
     EXPECT_EQ(readBytes(path()), kDefaultFile);
 }
 
 TEST_F(SettingsFileTest, NumbersWrittenUnclampedAndClampedOnRead) {
-    Settings s = defaults();
+    Settings s = defaultSettings();
     s.m_closeDistance = -5;
     s.m_samePercent = 150;
     s.m_distantNb = INT_MIN;
@@ -231,7 +226,7 @@ TEST_F(SettingsFileTest, NumbersWrittenUnclampedAndClampedOnRead) {
 TEST_F(SettingsFileTest, SaveReplacesAnOldFileEntirelyAndKeepsItsMode) {
     writeBytes(path(), std::string(100000, 'x') + "\nm_skipActive = 0\n");
     ASSERT_EQ(chmod(path().c_str(), 0640), 0);
-    ASSERT_TRUE(saveSettings(path(), defaults()));
+    ASSERT_TRUE(saveSettings(path(), defaultSettings()));
     EXPECT_EQ(readBytes(path()), kDefaultFile);
     EXPECT_EQ(fs::status(path()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -241,14 +236,14 @@ TEST_F(SettingsFileTest, SaveReplacesAnOldFileEntirelyAndKeepsItsMode) {
 TEST_F(SettingsFileTest, FailedSaveOnADirectoryLeavesItWhole) {
     fs::create_directory(path());
     writeBytes(path() + "/inside", "keep");
-    EXPECT_FALSE(saveSettings(path(), defaults()));
+    EXPECT_FALSE(saveSettings(path(), defaultSettings()));
     EXPECT_TRUE(fs::is_directory(path()));
     EXPECT_EQ(readBytes(path() + "/inside"), "keep");
     EXPECT_EQ(entries(), std::vector<std::string>{"config.txt"});
 }
 
 TEST_F(SettingsFileTest, FailedSaveInAMissingDirectoryCreatesNothing) {
-    EXPECT_FALSE(saveSettings(path("missing/config.txt"), defaults()));
+    EXPECT_FALSE(saveSettings(path("missing/config.txt"), defaultSettings()));
     EXPECT_TRUE(entries().empty());
 }
 
@@ -262,7 +257,7 @@ TEST_F(SettingsFileTest, WriteFailingHalfwayLeavesTheOldFile) {
     small.rlim_cur = 100;
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved_ok = saveSettings(path(), defaults());
+    const bool saved_ok = saveSettings(path(), defaultSettings());
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_FALSE(saved_ok);
@@ -305,7 +300,7 @@ TEST_F(SettingsFileTest, MissingKeyGivesFalseWhileOtherKeysAreReadAndClamped) {
     for (const char* variant : variants) {
         SCOPED_TRACE(variant);
         const Settings s = loadBytes(withLine(line, variant), false, sentinelWithoutLists());
-        Settings expected = defaults();
+        Settings expected = defaultSettings();
         expected.m_samePercent = 100;  // the sentinel's 500, clamped
         EXPECT_EQ(s, expected);
     }
@@ -320,7 +315,7 @@ TEST_F(SettingsFileTest, MissingListKeysLeaveTheListsAsTheyWere) {
     const Settings s = loadBytes(file, false, start);
     EXPECT_EQ(s.m_wordsPartsList, std::vector<std::string>{"kept"});
     EXPECT_TRUE(s.m_phrasesList.empty());
-    EXPECT_EQ(s.m_wordsList, defaults().m_wordsList);
+    EXPECT_EQ(s.m_wordsList, defaultSettings().m_wordsList);
 }
 
 TEST_F(SettingsFileTest, IntegerValuesReadLikeAtoiThenClamped) {
@@ -388,7 +383,7 @@ TEST_F(SettingsFileTest, ListAndPhraseValues) {
 }
 
 TEST_F(SettingsFileTest, PhraseHoldingBackslashNComesBackAsTwoPhrases) {
-    Settings s = defaults();
+    Settings s = defaultSettings();
     s.m_phrasesList = {"avant\\napr\xE8s"};
     ASSERT_TRUE(saveSettings(path(), s));
     EXPECT_NE(readBytes(path()).find("m_phrasesList = avant\\napr\xE8s\n"), std::string::npos);
@@ -407,7 +402,7 @@ TEST_F(SettingsFileTest, FirstLineOfADuplicatedKeyCounts) {
 
 TEST_F(SettingsFileTest, LoadAndSaveSendTheirTraces) {
     TraceCapture capture;
-    saveSettings(path(), defaults());
+    saveSettings(path(), defaultSettings());
     Settings s;
     loadSettings(s, path());
     const std::vector<std::string> expected = {"- Save configuration to file...",

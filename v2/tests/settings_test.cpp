@@ -4,15 +4,11 @@
 
 #include <climits>
 
+#include "tests/settings_test_support.h"
+
 namespace {
 
 using List = std::vector<std::string>;
-
-Settings defaults() {
-    Settings s;
-    defaultSettings(s);
-    return s;
-}
 
 TEST(Settings, DefaultsHoldTheDocumentedValues) {
     Settings s;
@@ -76,10 +72,10 @@ TEST(Settings, ClampBringsEachNumberIntoItsRange) {
         };
         for (const auto& v : values) {
             SCOPED_TRACE(std::string(r.name) + " = " + std::to_string(v.value));
-            Settings s = defaults();
+            Settings s = defaultSettings();
             s.*r.field = v.value;
             clampSettings(s);
-            Settings expected = defaults();
+            Settings expected = defaultSettings();
             expected.*r.field = v.expected;
             EXPECT_EQ(s, expected);  // no other field moves
         }
@@ -87,9 +83,9 @@ TEST(Settings, ClampBringsEachNumberIntoItsRange) {
 }
 
 TEST(Settings, ClampKeepsDefaultsListsAndCrossedBounds) {
-    Settings s = defaults();
+    Settings s = defaultSettings();
     clampSettings(s);
-    EXPECT_EQ(s, defaults());
+    EXPECT_EQ(s, defaultSettings());
 
     s.m_skipNbLettersMin = 10;
     s.m_skipNbLettersMax = 5;
@@ -104,7 +100,7 @@ TEST(Settings, ClampKeepsDefaultsListsAndCrossedBounds) {
 }
 
 TEST(Settings, EqualityLooksAtEveryField) {
-    const Settings base = defaults();
+    const Settings base = defaultSettings();
     for (int Settings::*field :
          {&Settings::m_skipActive, &Settings::m_skipNbLettersMin, &Settings::m_skipNbLettersMax,
           &Settings::m_sameActive, &Settings::m_sameNbLetters, &Settings::m_samePercent,

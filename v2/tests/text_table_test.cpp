@@ -11,10 +11,10 @@
 namespace {
 
 // Ids that hold a text; every other number gives "".
-const std::set<TextId> kIds = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                               16, 17, 18, 19, 20, 21, 22, 25, 26, 27, 28, 30, 31, 32, 33,
-                               35, 36, 37, 38, 39, 42, 43, 44, 45, 46, 47, 48, 49, 50, 53,
-                               54, 57, 58, 60, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72};
+const std::set<TextId> kIds = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 16,
+                               17, 18, 19, 20, 21, 22, 25, 26, 27, 28, 30, 31, 32, 33, 35, 36,
+                               37, 38, 39, 42, 43, 44, 45, 46, 47, 48, 49, 50, 53, 54, 57, 58,
+                               60, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73};
 
 std::vector<std::string> splitLines(const std::string& s) {
     std::vector<std::string> lines(1);
@@ -50,62 +50,62 @@ struct QuotedText {
 };
 
 const QuotedText kQuoted[] = {
-    {1, "&Fichier"},
-    {2, "&Aide"},
-    {4, "&Quitter"},
-    {5, "&A propos de..."},
-    {6,
+    {kTextFileMenu, "&Fichier"},
+    {kTextHelpMenu, "&Aide"},
+    {kTextQuit, "&Quitter"},
+    {kTextAbout, "&A propos de..."},
+    {kTextSettingsTool,
      "R\xE9"
      "glages"},
-    {7, "Traiter (F5)"},
-    {8, "Effacer (F6)"},
-    {9, "Stats (F7)"},
-    {10, "Top-100"},
-    {11, "Ajouter aux \"Mots \xE0 ignorer\" (CTRL+clic)"},
-    {12,
+    {kTextProcessTool, "Traiter (F5)"},
+    {kTextClearTool, "Effacer (F6)"},
+    {kTextStatsTool, "Stats (F7)"},
+    {kTextTopListTool, "Top-100"},
+    {kTextAddSkipWord, "Ajouter aux \"Mots \xE0 ignorer\" (CTRL+clic)"},
+    {kTextToggleHidden,
      "Ajouter/Retirer des \"R\xE9p\xE9titions cach\xE9"
      "es\" (ALT+clic)"},
-    {13, "Mots \xE0 ignorer"},
-    {16, "Moins de"},
-    {17, " ou plus de"},
-    {18, " lettres"},
-    {19, "Liste \xE0 ignorer :"},
-    {20, "Je tu il elle nous vous ils elles le la les de du "},
-    {21, "Mots voisins"},
-    {25, "Nombre de lettres :"},
-    {26, "et pourcentage du mot :"},
-    {27, "R\xE9p\xE9titions proches"},
-    {30, "Distance max :"},
-    {31, " lettres"},
-    {32,
+    {kTextSkipTitle, "Mots \xE0 ignorer"},
+    {kTextSkipLessThan, "Moins de"},
+    {kTextSkipMoreThan, " ou plus de"},
+    {kTextSkipLetters, " lettres"},
+    {kTextSkipList, "Liste \xE0 ignorer :"},
+    {kTextDefaultSkipWords, "Je tu il elle nous vous ils elles le la les de du "},
+    {kTextSameTitle, "Mots voisins"},
+    {kTextSameLetters, "Nombre de lettres :"},
+    {kTextSamePercent, "et pourcentage du mot :"},
+    {kTextCloseTitle, "R\xE9p\xE9titions proches"},
+    {kTextCloseDistance, "Distance max :"},
+    {kTextCloseLetters, " lettres"},
+    {kTextDistantTitle,
      "R\xE9p\xE9titions \xE9loign\xE9"
      "es"},
-    {35, "Distance max :"},
-    {36, " lettres"},
-    {37, "Nombre de r\xE9p\xE9titions min :"},
-    {38, "Recherche de mots"},
-    {42, "Mots entre"},
-    {43, " et"},
-    {44, " lettres"},
-    {45, "Liste de mots :"},
-    {46, "avait \xE9tait"},
-    {47, "Liste de parties de mots :"},
-    {48, "ement ation"},
-    {49, "Recherche d'expressions"},
-    {53, "Liste d'expressions :"},
-    {54, "Exemple de phrase \xE0 chercher\nAutre exemple"},
-    {57,
+    {kTextDistantDistance, "Distance max :"},
+    {kTextDistantLetters, " lettres"},
+    {kTextDistantCount, "Nombre de r\xE9p\xE9titions min :"},
+    {kTextWordsTitle, "Recherche de mots"},
+    {kTextWordsBetween, "Mots entre"},
+    {kTextWordsAnd, " et"},
+    {kTextWordsLetters, " lettres"},
+    {kTextWordsList, "Liste de mots :"},
+    {kTextDefaultWords, "avait \xE9tait"},
+    {kTextWordsParts, "Liste de parties de mots :"},
+    {kTextDefaultWordParts, "ement ation"},
+    {kTextPhrasesTitle, "Recherche d'expressions"},
+    {kTextPhrasesList, "Liste d'expressions :"},
+    {kTextDefaultPhrases, "Exemple de phrase \xE0 chercher\nAutre exemple"},
+    {kTextHiddenTitle,
      "R\xE9p\xE9titions cach\xE9"
      "es temporairement"},
-    {60, "Liste de mots :"},
-    {62, "Informations sur le texte"},
-    {63, "%d mots\n%d lettres (sans les espaces)\n%d lettres (espaces compris)"},
-    {64, "Aide : "},
-    {65, "A propos de..."},
-    {66,
+    {kTextHiddenList, "Liste de mots :"},
+    {kTextStatsTitle, "Informations sur le texte"},
+    {kTextStatsFormat, "%d mots\n%d lettres (sans les espaces)\n%d lettres (espaces compris)"},
+    {kTextHelpCaption, "Aide : "},
+    {kTextAboutTitle, "A propos de..."},
+    {kTextAboutFormat,
      "\nTallyquill 2 \n%s\n\nConception : Claire Dumont and Julien Moreau\n"
      "Programmation : Claire Dumont\nTests : Julien Moreau\n\nPour plus d'informations :"},
-    {72,
+    {kTextLongParagraphFormat,
      "Un paragraphe de plus de %s caract\xE8res n'est color\xE9 que sur ses %s premiers "
      "caract\xE8res. Coupez les paragraphes trop longs par des retours \xE0 la ligne pour "
      "colorer tout le texte."},
@@ -119,7 +119,7 @@ TEST(TextTable, QuotedTextsAreExactWindows1252Bytes) {
 
 TEST(TextTable, TheIdsInUseGiveTextsAndOtherNumbersGiveNothing) {
     for (TextId id :
-         {-3, -1, 15, 23, 24, 29, 34, 40, 41, 51, 52, 55, 56, 59, 61, 73, 1000, INT_MIN, INT_MAX})
+         {-3, -1, 15, 23, 24, 29, 34, 40, 41, 51, 52, 55, 56, 59, 61, 74, 1000, INT_MIN, INT_MAX})
         EXPECT_EQ(getText(id), "") << "id " << id;
     for (TextId id = -3; id <= 75; ++id)
         EXPECT_EQ(!getText(id).empty(), kIds.count(id) == 1) << "id " << id;
@@ -132,21 +132,21 @@ TEST(TextTable, SiteAddressesAreBuiltFromTheProductSite) {
     EXPECT_GT(scheme, 0u);
     EXPECT_GT(site.size(), scheme + 3);
     EXPECT_EQ(site.find('/', scheme + 3), std::string::npos) << "no path, no trailing slash";
-    EXPECT_EQ(getText(3), site + "?l=fr&p=help");
-    EXPECT_EQ(getText(67), site + "/fr");
+    EXPECT_EQ(getText(kTextHelpSite), site + "?l=fr&p=help");
+    EXPECT_EQ(getText(kTextProductSite), site + "/fr");
 }
 
 TEST(TextTable, OnlyTheFormatTextsHoldPercentSigns) {
     // The statistics and about texts are printf formats: a stray '%' would
     // consume an argument that is not there.
-    EXPECT_EQ(countOf(getText(63), "%"), 3u);
-    EXPECT_EQ(countOf(getText(63), "%d"), 3u);
-    EXPECT_EQ(countOf(getText(66), "%"), 1u);
-    EXPECT_EQ(countOf(getText(66), "%s"), 1u);
-    EXPECT_EQ(countOf(getText(69), "%"), 2u);
-    EXPECT_EQ(countOf(getText(69), "%s"), 2u);
-    EXPECT_EQ(countOf(getText(72), "%"), 2u);
-    EXPECT_EQ(countOf(getText(72), "%s"), 2u);
+    EXPECT_EQ(countOf(getText(kTextStatsFormat), "%"), 3u);
+    EXPECT_EQ(countOf(getText(kTextStatsFormat), "%d"), 3u);
+    EXPECT_EQ(countOf(getText(kTextAboutFormat), "%"), 1u);
+    EXPECT_EQ(countOf(getText(kTextAboutFormat), "%s"), 1u);
+    EXPECT_EQ(countOf(getText(kTextLongItemLine), "%"), 4u);
+    EXPECT_EQ(countOf(getText(kTextLongItemLine), "%s"), 4u);
+    EXPECT_EQ(countOf(getText(kTextLongParagraphFormat), "%"), 2u);
+    EXPECT_EQ(countOf(getText(kTextLongParagraphFormat), "%s"), 2u);
     for (TextId id : kIds) {
         if (id == 63 || id == 66 || id == 69 || id == 72) continue;
         EXPECT_EQ(getText(id).find('%'), std::string::npos) << "id " << id;
@@ -176,15 +176,15 @@ struct HelpShape {
 // Help texts: line structure and fixed wordings, with lengths close to the
 // ones the layout of the help box was made for.
 const HelpShape kHelps[] = {
-    {14, 2, 239, "Ignorer certains mots dans la d\xE9tection des r\xE9p\xE9titions.",
+    {kTextSkipHelp, 2, 239, "Ignorer certains mots dans la d\xE9tection des r\xE9p\xE9titions.",
      "Raccourci: CTRL+Clic", ""},
-    {22, 2, 346, "", "", ""},
-    {28, 2, 208, "", "", ""},
-    {33, 2, 256, "", "", ""},
-    {39, 3, 637, "", "S\xE9parez les mots dans les listes par des espaces.",
+    {kTextSameHelp, 2, 346, "", "", ""},
+    {kTextCloseHelp, 2, 208, "", "", ""},
+    {kTextDistantHelp, 2, 256, "", "", ""},
+    {kTextWordsHelp, 3, 637, "", "S\xE9parez les mots dans les listes par des espaces.",
      "S\xE9parez les mots dans les listes par des espaces."},
-    {50, 1, 212, "", "", "Ecrivez une expression par ligne."},
-    {58, 2, 374, "", "Raccourci: ALT+Clic", ""},
+    {kTextPhrasesHelp, 1, 212, "", "", "Ecrivez une expression par ligne."},
+    {kTextHiddenHelp, 2, 374, "", "Raccourci: ALT+Clic", ""},
 };
 
 TEST(TextTable, HelpTextsHaveTheirLineStructure) {
@@ -201,19 +201,19 @@ TEST(TextTable, HelpTextsHaveTheirLineStructure) {
         EXPECT_TRUE(endsWith(text, h.end));
         EXPECT_NE(text.back(), ' ');
     }
-    EXPECT_NE(getText(22).find("\"utilisez\""), std::string::npos);
-    EXPECT_NE(getText(22).find("\"utilisation\""), std::string::npos);
-    EXPECT_TRUE(endsWith(splitLines(getText(28)).front(), " "));
-    for (TextId id : {28, 33, 39, 58}) {
+    EXPECT_NE(getText(kTextSameHelp).find("\"utilisez\""), std::string::npos);
+    EXPECT_NE(getText(kTextSameHelp).find("\"utilisation\""), std::string::npos);
+    EXPECT_TRUE(endsWith(splitLines(getText(kTextCloseHelp)).front(), " "));
+    for (TextId id : {kTextCloseHelp, kTextDistantHelp, kTextWordsHelp, kTextHiddenHelp}) {
         EXPECT_NE(getText(id).find("\"Mots voisins\""), std::string::npos) << "id " << id;
     }
-    for (TextId id : {28, 33}) {
+    for (TextId id : {kTextCloseHelp, kTextDistantHelp}) {
         EXPECT_NE(getText(id).find("\"Mots \xE0 ignorer\""), std::string::npos) << "id " << id;
     }
 }
 
 TEST(TextTable, SampleTextHasItsParagraphsAndFrenchTypography) {
-    const std::string text = getText(0);
+    const std::string text = getText(kTextSample);
     EXPECT_NEAR(static_cast<double>(text.size()), 1850.0, 185.0);
     const std::vector<std::string> lines = splitLines(text);
     ASSERT_EQ(lines.size(), 21u);

@@ -9,14 +9,9 @@
 #include "core/settings.h"
 #include "tests/colour_test_support.h"
 #include "tests/recording_surface.h"
+#include "tests/settings_test_support.h"
 
 namespace {
-
-Settings defaults() {
-    Settings s;
-    defaultSettings(s);
-    return s;
-}
 
 // The colours of [start, end), expected to be one colour.
 Colour rangeColour(const TextSurface& surface, long start, long end) {
@@ -75,7 +70,7 @@ TEST(MarkWord, MarkingChoosesTheHighlightOfTheCurrentKind) {
         {kPhraseBase, kPhraseHigh},   {kPhraseGrey, kPhraseHigh}, {kWhite, kPlainHigh},
         {kNoColour, kPlainHigh},      {kCloseHigh, kPlainHigh},
     };
-    const Settings s = defaults();
+    const Settings s = defaultSettings();
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.current));
         RecordingSurface text("xx maison yy");
@@ -112,7 +107,7 @@ TEST(MarkWord, UnmarkingRestoresTheBaseOrGreyOfTheKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.current));
-        Settings s = defaults();
+        Settings s = defaultSettings();
         s.m_hiddenList = c.hidden;
         RecordingSurface text("xx maison yy");
         text.setBackground(3, 9, c.current);
@@ -124,7 +119,7 @@ TEST(MarkWord, UnmarkingRestoresTheBaseOrGreyOfTheKind) {
 }
 
 TEST(MarkWord, RestylesEverySimilarTokenWhateverItsMark) {
-    Settings s = defaults();
+    Settings s = defaultSettings();
     s.m_skipWords = {"chante"};  // no skip list applies here
     const std::string t = "chante, chanter; chat chantera";
     RecordingSurface text(t);
@@ -138,7 +133,7 @@ TEST(MarkWord, RestylesEverySimilarTokenWhateverItsMark) {
 }
 
 TEST(MarkWord, TokenShapesAtTheEdges) {
-    const Settings s = defaults();
+    const Settings s = defaultSettings();
     const std::string longWord(60, 'a');
     struct Case {
         const char* name;
@@ -172,7 +167,7 @@ TEST(MarkWord, TokenShapesAtTheEdges) {
 }
 
 TEST(MarkWord, GaugeFollowsItsShareAndEndsAtZero) {
-    const Settings s = defaults();
+    const Settings s = defaultSettings();
     const std::string t(30000, 'z');
     RecordingSurface text(t);
     g_progressTicks = 0;
@@ -190,7 +185,7 @@ TEST(MarkWord, GaugeFollowsItsShareAndEndsAtZero) {
 }
 
 TEST(HighlightWord, MarksTheNewWordAndUnmarksTheOldOne) {
-    const Settings s = defaults();
+    const Settings s = defaultSettings();
     const std::string t = "Maison chat maison";
     RecordingSurface text(t);
     text.setBackground(0, 18, kWhite);
@@ -224,7 +219,7 @@ TEST(HighlightWord, MarksTheNewWordAndUnmarksTheOldOne) {
 }
 
 TEST(HighlightWord, GreyWordTurnsRedThenGreyOrBaseByTheHiddenList) {
-    Settings s = defaults();
+    Settings s = defaultSettings();
     s.m_hiddenList = {"maison"};
     for (bool unhideMeanwhile : {false, true}) {
         SCOPED_TRACE(unhideMeanwhile);
@@ -243,7 +238,7 @@ TEST(HighlightWord, GreyWordTurnsRedThenGreyOrBaseByTheHiddenList) {
 }
 
 TEST(HighlightWord, ColoursTheMatchingLinesOfTheTopList) {
-    const Settings s = defaults();
+    const Settings s = defaultSettings();
     const std::string listText =
         "  3 : maison\n"    // 0..12, line feed at 12
         "       maisons\n"  // 13..27, line feed at 27
@@ -280,7 +275,7 @@ TEST(HighlightWord, ColoursTheMatchingLinesOfTheTopList) {
 }
 
 TEST(HighlightWord, TopListEdges) {
-    const Settings s = defaults();
+    const Settings s = defaultSettings();
     {
         // A hidden list is left alone.
         RecordingSurface text("maison");
@@ -323,7 +318,7 @@ TEST(HighlightWord, TopListEdges) {
 }
 
 TEST(ApplyHiddenRepetitions, GreysHiddenWordsAndRestoresTheOthers) {
-    Settings s = defaults();
+    Settings s = defaultSettings();
     s.m_hiddenList = {"maison"};
     const std::string longWord(60, 'm');
     // Tokens: maison(0,6) maisons(7,14) chat(15,19) porte(20,25) table(26,31) long(32,92)
@@ -359,7 +354,7 @@ TEST(ApplyHiddenRepetitions, GreysHiddenWordsAndRestoresTheOthers) {
 }
 
 TEST(ApplyHiddenRepetitions, GaugeStartsJustBelowNinety) {
-    const Settings s = defaults();
+    const Settings s = defaultSettings();
     const std::string t(4001, 'a');
     RecordingSurface text(t);
     g_progressTicks = 4000;
@@ -385,7 +380,7 @@ TEST(ToggleHiddenWord, AddsOrRemovesTheFirstSimilarEntry) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Settings s = defaults();
+        Settings s = defaultSettings();
         s.m_samePercent = c.samePercent;
         s.m_hiddenList = c.before;
         RecordingSurface text("maison");
@@ -397,7 +392,7 @@ TEST(ToggleHiddenWord, AddsOrRemovesTheFirstSimilarEntry) {
 }
 
 TEST(ToggleHiddenWord, GreysAndRestoresTheMarks) {
-    Settings s = defaults();
+    Settings s = defaultSettings();
     const std::string t = "Maison, maison et maison";
     RecordingSurface text(t);
     text.setBackground(0, 24, kWhite);
@@ -442,7 +437,7 @@ TEST(AddSkipWord, AppendsUnlessASimilarEntryIsThere) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
-        Settings s = defaults();
+        Settings s = defaultSettings();
         s.m_samePercent = c.samePercent;
         s.m_skipWords = {"elle"};
         addSkipWord(c.word, s);

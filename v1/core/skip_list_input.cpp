@@ -1,9 +1,9 @@
-#include "gui/skip_list_input.h"
+#include "core/skip_list_input.h"
 
 #include <algorithm>
 
 #include "core/text_statistics.h"
-#include "gui/wx_convert.h"
+#include "core/word_tests.h"
 
 const char* const kSkipListLabel = "Liste \xE0 oublier";
 const char* const kSkipGroupTitle = "Mots \xE0 passer";

@@ -1,6 +1,9 @@
-#include "gui/list_input_text.h"
+#include "core/list_input_text.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <string_view>
 
 #include "core/codec.h"
 #include "core/string_utils.h"
@@ -14,13 +17,15 @@ std::string labelName(TextId id) {
     return label;
 }
 
-// The format with its two "%s" filled in order; a value is never searched again.
-std::string fillTwo(std::string format, const std::string& first, const std::string& second) {
-    std::size_t at = format.find("%s");
-    if (at == std::string::npos) return format;
-    format.replace(at, 2, first);
-    at = format.find("%s", at + first.size());
-    if (at != std::string::npos) format.replace(at, 2, second);
+// The format with its "%s" filled in order; a value is never searched again.
+std::string fill(std::string format, std::initializer_list<std::string> values) {
+    std::size_t at = 0;
+    for (const std::string& value : values) {
+        at = format.find("%s", at);
+        if (at == std::string::npos) break;
+        format.replace(at, 2, value);
+        at += value.size();
+    }
     return format;
 }
 
@@ -51,12 +56,33 @@ std::string listInputText(const std::vector<std::string>& items, const std::stri
     return out;
 }
 
+std::vector<std::string> newlyKeptAside(const std::vector<std::string>& before,
+                                        const std::vector<std::string>& after) {
+    std::map<std::string_view, std::size_t> known;
+    for (const std::string& item : before) ++known[item];
+    std::vector<std::string> added;
+    for (const std::string& item : after) {
+        const auto it = known.find(item);
+        if (it != known.end() && it->second > 0)
+            --it->second;
+        else
+            added.push_back(item);
+    }
+    return added;
+}
+
+KeptAsideItem keptAsideItem(TextId group, TextId listLabel, const std::string& item) {
+    std::string start = item.substr(0, kKeptAsideStartChars);
+    std::replace(start.begin(), start.end(), '\0', static_cast<char>(kUnmappableByte));
+    return {group, listLabel, std::move(start), item.size()};
+}
+
 std::string keptAsideMessage(const std::vector<KeptAsideItem>& items) {
     if (items.empty()) return std::string();
     std::string message;
     for (const KeptAsideItem& item : items) {
-        message += fillTwo(getText(kTextLongItemLine), labelName(item.listLabel),
-                           groupedDigits(item.bytes));
+        message += fill(getText(kTextLongItemLine), {labelName(item.listLabel), getText(item.group),
+                                                     groupedDigits(item.characters), item.start});
         message += '\n';
     }
     message += getText(items.size() == 1 ? kTextLongItemKeptOne : kTextLongItemKeptMany);
