@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Pictures of the earlier program on a virtual display, into out/:
 #   v1-start.png    the window as it opens (the program itself, started in a fresh directory)
-#   v1-processed.png, v1-about.png, v1-help.png
-#                   the window after processing its sample text, and its two dialogs
+#   v1-processed.png, v1-about.png, v1-help.png, v1-statistics.png
+#                   the window after processing its sample text, its two dialogs and its
+#                   statistics box
+#   v1-kept-aside.png  the box that names a skip list word too long to show, at start
 # Builds first unless BUILD_DIR points to a build.
 set -euo pipefail
 cd "$(dirname "$0")/.."

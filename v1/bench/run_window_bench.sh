@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the earlier program's window benchmark on the French Debian reference (about a
-# million characters) on a virtual display.
+# million characters) and on a dense text of its own, on a virtual display.
 #   v1/bench/run_window_bench.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -1,6 +1,9 @@
 // Times the main window on a large text: the whole processing command (the statistics
 // box closed at once) until every event and repaint that follows is handled, then a
-// real click on a frequent word and a real click on another word.
+// real click on a frequent word, a real click on another word and the first click again.
+// The same is timed on a dense text made from a fixed seed (about a million characters
+// in paragraphs of about 40,000, a dozen words, nearly every one marked), and the ratio
+// of each dense figure to the text file's is printed.
 //
 // "handler" is the time of the call itself, "settled" adds the handling of every event
 // and repaint that follows; for the clicks only "settled" counts (the click is handled
@@ -19,7 +22,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,6 +79,25 @@ long firstToken(const std::string& text, const std::string& word) {
     return -1;
 }
 
+// 25 paragraphs of about 40,000 characters, each of a dozen common words drawn at
+// random, so that nearly every word is marked.
+std::string denseText() {
+    static const char* const words[] = {"maison", "jardin", "porte",  "chemin", "temps", "monde",
+                                        "homme",  "femme",  "enfant", "ville",  "route", "fleur"};
+    std::mt19937 rng(20240601);
+    std::string text;
+    for (int paragraph = 0; paragraph < 25; ++paragraph) {
+        const std::size_t end = text.size() + 40000;
+        text += words[rng() % 12];
+        while (text.size() < end) {
+            text += ' ';
+            text += words[rng() % 12];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
 // A real left click on the character at the position, which is scrolled into view first.
 Timing timeClick(const char* name, FrameMain* frame, long position) {
     wxTextCtrl* text = frame->m_mainText;
@@ -90,6 +114,61 @@ Timing timeClick(const char* name, FrameMain* frame, long position) {
     sim.MouseMove(text->ClientToScreen(corner + wxPoint(2, text->GetCharHeight() / 2)));
     settle();
     return measure(name, 0.5, [&] { sim.MouseClick(); });
+}
+
+// The commands on one text in a fresh window; "other" is the first word of the Top
+// list's third column, or the last one listed when fewer words are listed.
+std::vector<Timing> runText(const char* label, const wxString& value) {
+    std::printf("%s\n", label);
+    auto* frame = new FrameMain(wxS("Tallyquill"), wxPoint(150, 50), wxSize(765, 600));
+    frame->Show();
+    settle();
+
+    std::vector<Timing> timings;
+    timings.push_back(
+        measure("load text (ChangeValue)", 0, [&] { frame->m_mainText->ChangeValue(value); }));
+    const std::string bytes = toBytes(frame->m_mainText->GetValue());
+    std::printf("  text: %zu characters\n", bytes.size());
+
+    AnswerDialogs closeDialogs;
+    closeDialogs.Register();
+    wxCommandEvent none;
+    timings.push_back(measure("process", 1.5, [&] { frame->OnProcess(none); }));
+    closeDialogs.Unregister();
+    std::printf("  messages after processing: %d\n", closeDialogs.count());
+
+    const std::string frequent = columnWord(frame->m_topListColumns[0]->GetValue(), 0);
+    std::string other = columnWord(frame->m_topListColumns[2]->GetValue(), 0);
+    for (int line = 11; other.empty() && line > 0; --line)
+        other = columnWord(frame->m_topListColumns[0]->GetValue(), line);
+    const long frequentAt = firstToken(bytes, frequent);
+    const long otherAt = firstToken(bytes, other);
+    std::printf("  top word \"%s\" first at %ld; other word \"%s\" first at %ld\n",
+                toWx(frequent).utf8_str().data(), frequentAt, toWx(other).utf8_str().data(),
+                otherAt);
+    const struct {
+        const char* name;
+        long at;
+    } clicks[] = {{"click on a frequent word", frequentAt},
+                  {"click on another word", otherAt},
+                  {"click on the first again", frequentAt}};
+    for (const auto& click : clicks) {
+        if (click.at < 0) continue;
+        timings.push_back(timeClick(click.name, frame, click.at));
+        std::printf("  highlighted: \"%s\"\n", toWx(frame->m_highlightedWord).utf8_str().data());
+    }
+
+    std::printf("%-28s %10s %10s %8s\n", "step", "handler s", "settled s", "target");
+    for (const Timing& t : timings) {
+        if (t.target > 0)
+            std::printf("%-28s %10.3f %10.3f %8.2f%s\n", t.name, t.handler, t.settled, t.target,
+                        t.settled > t.target ? "  MISSED" : "");
+        else
+            std::printf("%-28s %10.3f %10.3f %8s\n", t.name, t.handler, t.settled, "-");
+    }
+    frame->Destroy();
+    settle();
+    return timings;
 }
 
 int run(const char* path) {
@@ -114,46 +193,21 @@ int run(const char* path) {
     if (!mkdtemp(pattern)) return 1;
     wxSetWorkingDirectory(wxString::FromUTF8(pattern));
 
-    auto* frame = new FrameMain(wxS("Tallyquill"), wxPoint(150, 50), wxSize(765, 600));
-    frame->Show();
-    settle();
+    const std::vector<Timing> reference = runText("text file", value);
+    const std::vector<Timing> dense = runText("dense text", toWx(denseText()));
 
-    std::vector<Timing> timings;
-    timings.push_back(
-        measure("load text (ChangeValue)", 0, [&] { frame->m_mainText->ChangeValue(value); }));
-    const std::string bytes = toBytes(frame->m_mainText->GetValue());
-    std::printf("text: %zu characters\n", bytes.size());
-
-    AnswerDialogs closeDialogs;
-    closeDialogs.Register();
-    wxCommandEvent none;
-    timings.push_back(measure("process", 1.5, [&] { frame->OnProcess(none); }));
-    closeDialogs.Unregister();
-
-    const std::string frequent = columnWord(frame->m_topListColumns[0]->GetValue(), 0);
-    const std::string other = columnWord(frame->m_topListColumns[2]->GetValue(), 0);
-    const long frequentAt = firstToken(bytes, frequent);
-    const long otherAt = firstToken(bytes, other);
-    std::printf("  top word \"%s\" first at %ld; other word \"%s\" first at %ld\n",
-                toWx(frequent).utf8_str().data(), frequentAt, toWx(other).utf8_str().data(),
-                otherAt);
-    if (frequentAt >= 0)
-        timings.push_back(timeClick("click on a frequent word", frame, frequentAt));
-    std::printf("  highlighted: \"%s\"\n", toWx(frame->m_highlightedWord).utf8_str().data());
-    if (otherAt >= 0) timings.push_back(timeClick("click on another word", frame, otherAt));
-    std::printf("  highlighted: \"%s\"\n", toWx(frame->m_highlightedWord).utf8_str().data());
-
-    std::printf("%-28s %10s %10s %8s\n", "step", "handler s", "settled s", "target");
-    for (const Timing& t : timings) {
-        if (t.target > 0)
-            std::printf("%-28s %10.3f %10.3f %8.2f%s\n", t.name, t.handler, t.settled, t.target,
-                        t.settled > t.target ? "  MISSED" : "");
-        else
-            std::printf("%-28s %10.3f %10.3f %8s\n", t.name, t.handler, t.settled, "-");
+    // The 3-times target holds for the commands, not for loading.
+    std::printf("\n%-28s %10s %10s %8s\n", "settled s", "text file", "dense", "ratio");
+    for (std::size_t i = 0; i < dense.size(); ++i) {
+        const Timing* same = nullptr;
+        for (const Timing& t : reference)
+            if (std::strcmp(t.name, dense[i].name) == 0) same = &t;
+        if (same == nullptr) continue;
+        const double ratio = same->settled > 0 ? dense[i].settled / same->settled : 0;
+        std::printf("%-28s %10.3f %10.3f %8.2f%s\n", dense[i].name, same->settled, dense[i].settled,
+                    ratio, dense[i].target > 0 && ratio > 3 ? "  MISSED" : "");
     }
 
-    frame->Destroy();
-    settle();
     wxSetWorkingDirectory(oldDir);
     wxFileName::Rmdir(wxString::FromUTF8(pattern), wxPATH_RMDIR_RECURSIVE);
     return 0;

@@ -56,11 +56,13 @@ void markWord(TextSurface& mainText, const std::string& text, const std::string&
             static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
         if (isSimilar(token, word, settings)) {
             // The font of the token's last letter tells its mark.
-            const TextStyle style = mainText.style(static_cast<long>(end - 1));
-            const Colour background = !restore          ? colours::kHighlight
-                                      : style.underline ? colours::kShort
-                                      : style.italic    ? colours::kMedium
-                                                        : colours::kWhite;
+            Colour background = colours::kHighlight;
+            if (restore) {
+                const TextStyle style = mainText.style(static_cast<long>(end - 1));
+                background = style.underline ? colours::kShort
+                             : style.italic  ? colours::kMedium
+                                             : colours::kWhite;
+            }
             mainText.setBackground(static_cast<long>(begin), static_cast<long>(end), background);
         }
         begin = -1;

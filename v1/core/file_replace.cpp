@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -113,17 +112,4 @@ bool replaceFileContent(const std::string& fileName, const std::string& content)
     }
     if (existing != Existing::Writable) return false;
     return overwriteInPlace(target, content);
-}
-
-bool readRegularFile(const std::string& fileName, std::string& content) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fileName, ec)) return false;
-    std::FILE* file = std::fopen(fileName.c_str(), "rb");
-    if (file == nullptr) return false;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, n);
-    const bool ok = !std::ferror(file);
-    std::fclose(file);
-    return ok;
 }

@@ -11,7 +11,3 @@
 // file can be created or renamed beside it, a writable file is overwritten in place; a write
 // failing part way then leaves it partly rewritten. False when nothing was written.
 bool replaceFileContent(const std::string& fileName, const std::string& content);
-
-// The whole content of a regular file; false for anything else (a directory, or a pipe or
-// device that would block the reader) or a read error.
-bool readRegularFile(const std::string& fileName, std::string& content);

@@ -1,8 +1,12 @@
 #include "core/settings.h"
 
+#include <algorithm>
 #include <climits>
+#include <utility>
+#include <vector>
 
 #include "core/file_replace.h"
+#include "core/key_lines.h"
 
 const std::array<IntField, 7> kIntFields = {{
     {"Nombre de lettres minimum", &Settings::m_skipNbLettersMin, 3, 10, 4},
@@ -31,10 +35,58 @@ const IntField& field(int Settings::*member) {
     return kIntFields[0];
 }
 
-// The whole file as bytes; false when it cannot be read.
-// Only a regular file is read: a pipe or a device would block the start-up.
-bool readFile(const std::string& fileName, std::string& content) {
-    return readRegularFile(fileName, content);
+// atoi over a value given in pieces: blanks skipped, a sign, digits up to the first other
+// character; saturated at the int range.
+class IntReading {
+  public:
+    // Whether the value may still change.
+    bool add(const char* bytes, std::size_t size) {
+        for (std::size_t i = 0; i < size && m_phase != Phase::Done; ++i) {
+            const char c = bytes[i];
+            if (m_phase == Phase::Blanks) {
+                if (c == ' ' || (c >= '\t' && c <= '\r')) continue;
+                m_phase = Phase::Digits;
+                if (c == '+' || c == '-') {
+                    m_negative = c == '-';
+                    continue;
+                }
+            }
+            if (c < '0' || c > '9') {
+                m_phase = Phase::Done;
+            } else {
+                m_magnitude = std::min(m_magnitude * 10 + (c - '0'), kBeyond);
+            }
+        }
+        return m_phase != Phase::Done;
+    }
+    int value() const {
+        const long long signedValue = m_negative ? -m_magnitude : m_magnitude;
+        return static_cast<int>(std::min(signedValue, static_cast<long long>(INT_MAX)));
+    }
+
+  private:
+    static constexpr long long kBeyond = static_cast<long long>(INT_MAX) + 1;
+    enum class Phase { Blanks, Digits, Done };
+    Phase m_phase = Phase::Blanks;
+    bool m_negative = false;
+    long long m_magnitude = 0;
+};
+
+bool readKeys(const std::string& fileName, std::vector<KeyLine>& keys) {
+    return readRegularFile(fileName,
+                           [&keys](const ByteSource& file) { return findKeyLines(file, keys); });
+}
+
+KeyLine intKey(const std::string& key, IntReading& reading) {
+    return {key,
+            [&reading](const char* bytes, std::size_t size) { return reading.add(bytes, size); }};
+}
+
+KeyLine stringKey(const std::string& key, std::string& value) {
+    return {key, [&value](const char* bytes, std::size_t size) {
+                value.append(bytes, size);
+                return true;
+            }};
 }
 
 }  // namespace
@@ -53,18 +105,22 @@ void Settings::clampSettings() {
 }
 
 bool Settings::loadSettings(const std::string& fileName) {
-    {
-        std::string content;
-        if (!readFile(fileName, content)) return false;
-    }
-    bool all = true;
-    // Declared order, the list after the fourth number.
-    for (std::size_t i = 0; i < kIntFields.size(); ++i) {
-        if (i == 4) all = readStringKey(fileName, kSkipWordsKey, m_skipWords) && all;
-        all = readIntKey(fileName, kIntFields[i].key, this->*kIntFields[i].member) && all;
-    }
+    return readRegularFile(fileName, [this](const ByteSource& file) { return loadSettings(file); });
+}
+
+bool Settings::loadSettings(const ByteSource& file) {
+    std::array<IntReading, kIntFields.size()> numbers;
+    std::string list;
+    std::vector<KeyLine> keys;
+    for (std::size_t i = 0; i < kIntFields.size(); ++i)
+        keys.push_back(intKey(kIntFields[i].key, numbers[i]));
+    keys.push_back(stringKey(kSkipWordsKey, list));
+    if (!findKeyLines(file, keys)) return false;
+    for (std::size_t i = 0; i < kIntFields.size(); ++i)
+        if (keys[i].found) this->*kIntFields[i].member = numbers[i].value();
+    if (keys.back().found) m_skipWords = std::move(list);
     clampSettings();
-    return all;
+    return std::all_of(keys.begin(), keys.end(), [](const KeyLine& k) { return k.found; });
 }
 
 bool Settings::saveSettings(const std::string& fileName) const {
@@ -102,47 +158,23 @@ bool Settings::saveSettings(const std::string& fileName) const {
 }
 
 bool readStringKey(const std::string& fileName, const std::string& key, std::string& out) {
-    std::string content;
-    if (!readFile(fileName, content)) return false;
-    const std::string prefix = key + " = ";
-    std::size_t begin = 0;
-    while (begin <= content.size()) {
-        std::size_t end = content.find('\n', begin);
-        const bool last = end == std::string::npos;
-        if (last) end = content.size();
-        std::size_t lineEnd = end;
-        if (!last && lineEnd > begin && content[lineEnd - 1] == '\r') --lineEnd;
-        if (lineEnd - begin >= prefix.size() &&
-            content.compare(begin, prefix.size(), prefix) == 0) {
-            out = content.substr(begin + prefix.size(), lineEnd - begin - prefix.size());
-            return true;
-        }
-        if (last) break;
-        begin = end + 1;
-    }
-    return false;
+    std::string value;
+    std::vector<KeyLine> keys = {stringKey(key, value)};
+    if (!readKeys(fileName, keys) || !keys[0].found) return false;
+    out = std::move(value);
+    return true;
 }
 
 int parseInt(const std::string& value) {
-    std::size_t i = 0;
-    auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (i < value.size() && space(value[i])) ++i;
-    bool negative = false;
-    if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
-    long long magnitude = 0;
-    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
-        magnitude = magnitude * 10 + (value[i] - '0');
-        if (magnitude > static_cast<long long>(INT_MAX) + 1)
-            magnitude = static_cast<long long>(INT_MAX) + 1;
-    }
-    const long long signedValue = negative ? -magnitude : magnitude;
-    if (signedValue > INT_MAX) return INT_MAX;
-    return static_cast<int>(signedValue);
+    IntReading reading;
+    reading.add(value.data(), value.size());
+    return reading.value();
 }
 
 bool readIntKey(const std::string& fileName, const std::string& key, int& out) {
-    std::string value;
-    if (!readStringKey(fileName, key, value)) return false;
-    out = parseInt(value);
+    IntReading reading;
+    std::vector<KeyLine> keys = {intKey(key, reading)};
+    if (!readKeys(fileName, keys) || !keys[0].found) return false;
+    out = reading.value();
     return true;
 }

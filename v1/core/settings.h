@@ -8,14 +8,18 @@
 #include <array>
 #include <string>
 
+#include "core/key_lines.h"
+
 struct Settings {
     // Every field at its default.
     Settings();
 
     void clampSettings();
-    // Reads the eight keys, then clamps. True when the file could be read and
-    // every key was found; a missing key leaves its field as it was.
+    // Reads the eight keys in one pass over the file, then clamps. True when the file
+    // could be read and every key was found; a missing key leaves its field as it was.
     bool loadSettings(const std::string& fileName);
+    // The same from the file's bytes.
+    bool loadSettings(const ByteSource& file);
     // Writes the whole file with replaceFileContent (core/file_replace.h): a failed
     // write leaves the old file whole, a read-only file keeps its content, a symbolic
     // link's target is written. False when the file could not be written.

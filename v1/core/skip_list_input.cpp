@@ -6,6 +6,7 @@
 #include "core/word_tests.h"
 
 const char* const kSkipListLabel = "Liste \xE0 oublier";
+const char* const kSkipGroupTitle = "Mots \xE0 passer";
 
 std::string setLongWordsAside(const std::string& list, std::vector<std::string>& keptAside) {
     std::string shown;
@@ -39,7 +40,9 @@ std::string skipListShown(const std::string& list) {
     return shown;
 }
 
-std::string skipListRead(const std::string& typed, const std::vector<std::string>& keptAside) {
+std::string skipListRead(const std::string& typed, bool editedByUser,
+                         std::vector<std::string>& keptAside) {
+    if (editedByUser && typed.find_first_not_of(" \t\r\n") == std::string::npos) keptAside.clear();
     std::string list = typed;
     for (char& c : list)
         if (c == '\n' || c == '\r') c = ' ';
@@ -54,14 +57,26 @@ std::string keptAsideMessage(const std::vector<std::string>& keptAside) {
     if (keptAside.empty()) return std::string();
     std::string message;
     for (const std::string& word : keptAside) {
+        // Control characters and NUL would break or cut the line.
+        std::string start = word.substr(0, kKeptAsideStartChars);
+        for (char& c : start)
+            if (static_cast<unsigned char>(c) < 0x20) c = static_cast<char>(kUnmappableByte);
         message += std::string("La liste \xAB\xA0") + kSkipListLabel +
-                   "\xA0\xBB contient un \xE9l\xE9ment de " + groupedDigits(word.size()) +
-                   " octets, trop long pour \xEAtre affich\xE9.\n";
+                   "\xA0\xBB du groupe \xAB\xA0" + kSkipGroupTitle +
+                   "\xA0\xBB contient un \xE9l\xE9ment de " +
+                   groupedDigits(static_cast<long long>(word.size())) +
+                   " caract\xE8res, trop long pour \xEAtre affich\xE9\xA0: \xAB\xA0" + start +
+                   "\x85\xA0\xBB.\n";
     }
-    message += keptAside.size() == 1
-                   ? "Il n'appara\xEEt pas dans la liste mais reste dans Tallyquill.txt et sert "
-                     "toujours."
-                   : "Ils n'apparaissent pas dans la liste mais restent dans Tallyquill.txt et "
-                     "servent toujours.";
+    message +=
+        keptAside.size() == 1
+            ? "Il n'appara\xEEt pas dans la liste, mais il s'applique toujours et reste "
+              "enregistr\xE9 dans Tallyquill.txt. Pour le retirer, videz le champ de la liste "
+              "(tapez-y une espace s'il est d\xE9j\xE0 vide)\xA0: il dispara\xEEtra au prochain "
+              "traitement ou \xE0 la fermeture du logiciel."
+            : "Ils n'apparaissent pas dans la liste, mais ils s'appliquent toujours et restent "
+              "enregistr\xE9s dans Tallyquill.txt. Pour les retirer, videz le champ de la liste "
+              "(tapez-y une espace s'il est d\xE9j\xE0 vide)\xA0: ils dispara\xEEtront au prochain "
+              "traitement ou \xE0 la fermeture du logiciel.";
     return message;
 }

@@ -14,8 +14,9 @@ constexpr std::size_t kSkipListLineBytes = 2000;
 // of its length (3,000 bytes: 1 s; 20,000: 29 s).
 constexpr std::size_t kSkipListWordBytes = 2000;
 
-// The input's label, without its colon (Windows-1252).
+// The input's label, without its colon, and the title of its group (Windows-1252).
 extern const char* const kSkipListLabel;
+extern const char* const kSkipGroupTitle;
 
 // The list without its words (runs between blanks) longer than kSkipListWordBytes, which are
 // appended to keptAside as they are, in their order.
@@ -27,9 +28,15 @@ std::string skipListShown(const std::string& list);
 
 // The list as typed, on one line: every line break (typed, or put there by skipListShown)
 // becomes a blank, so that the list stays whole in "Tallyquill.txt" and each word is an entry.
-// The words kept aside follow, each after a blank.
-std::string skipListRead(const std::string& typed, const std::vector<std::string>& keptAside);
+// The words kept aside follow, each after a blank. An input that the user has emptied (nothing
+// but blanks and line breaks left) drops them for good.
+std::string skipListRead(const std::string& typed, bool editedByUser,
+                         std::vector<std::string>& keptAside);
+
+// How much of a kept word's start the message quotes.
+constexpr std::size_t kKeptAsideStartChars = 30;
 
 // The message that tells the user which words the input does not show, one line each with its
-// length in groups of three digits (Windows-1252); empty when none.
+// start and its length in groups of three digits, and how to remove them (Windows-1252); empty
+// when none.
 std::string keptAsideMessage(const std::vector<std::string>& keptAside);

@@ -1,6 +1,4 @@
 // The main window's commands: processing, quitting, the dialogs and the donation page.
-#include <wx/msgdlg.h>
-
 #include <array>
 #include <string>
 
@@ -9,6 +7,7 @@
 #include "gui/frame_about.h"
 #include "gui/frame_help.h"
 #include "gui/frame_main.h"
+#include "gui/message_box.h"
 #include "gui/text_views.h"
 #include "gui/web_links.h"
 #include "gui/wx_convert.h"
@@ -29,19 +28,19 @@ void FrameMain::OnProcess(wxCommandEvent&) {
     for (size_t k = 0; k < columns.size(); ++k) m_topListColumns[k]->ChangeValue(toWx(columns[k]));
 
     const TextStatistics statistics = computeStatistics(toBytes(m_mainText->GetValue()));
-    wxMessageDialog box(this, toWx(statisticsMessage(statistics)), wxS("Informations sur le texte"),
-                        wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
-    box.ShowModal();
+    showMessageBox(this, toWx(statisticsMessage(statistics)), wxS("Informations sur le texte"),
+                   wxOK | wxICON_INFORMATION | wxSTAY_ON_TOP);
 
     if (leftUncoloured) {
-        const wxString bound = toWx(groupedDigits(kColouredParagraphChars));
-        wxMessageDialog note(this,
-                             wxS("Un paragraphe de plus de ") + bound +
-                                 wxS(" caractères n'est coloré que sur ses ") + bound +
-                                 wxS(" premiers caractères. Coupez les paragraphes trop longs par "
-                                     "des retours à la ligne pour colorer tout le texte."),
-                             wxS("Informations sur le texte"), wxOK | wxICON_INFORMATION);
-        note.ShowModal();
+        const wxString words = toWx(groupedDigits(kColouredParagraphWords));
+        const wxString characters = toWx(groupedDigits(kColouredParagraphChars));
+        showMessageBox(this,
+                       wxS("Un paragraphe de plus de ") + words + wxS(" mots ou de ") + characters +
+                           wxS(" caractères n'est coloré que sur ses ") + words +
+                           wxS(" premiers mots, dans la limite de ses ") + characters +
+                           wxS(" premiers caractères. Coupez les paragraphes trop longs par des "
+                               "retours à la ligne pour colorer tout le texte."),
+                       wxS("Informations sur le texte"), wxOK | wxICON_INFORMATION);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -17,6 +16,7 @@
 #include "core/skip_list_input.h"
 #include "gui/icons.h"
 #include "gui/long_word_wrap.h"
+#include "gui/message_box.h"
 #include "gui/text_views.h"
 #include "gui/wx_convert.h"
 
@@ -28,6 +28,10 @@ namespace {
 // default font: the settings panel uses a smaller one, and every control gets at least
 // what GTK asks for to show its content whole.
 const int kSettingsPointSize = 8;
+
+// Room left between a group box's edge and content without a border of its own: the box's
+// line and a pixel.
+const int kGroupLineRoom = 2;
 
 // The control at its nominal size, or larger where GTK needs more to draw it (a smaller
 // allocation cuts its content and, for some, raises criticals) or where its content
@@ -138,9 +142,8 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
     if (!keptAside.empty()) {
         // Once the window is shown.
         CallAfter([this, keptAside] {
-            wxMessageDialog box(this, toWx(keptAside), wxS("Élément de liste trop long"),
-                                wxOK | wxICON_WARNING);
-            box.ShowModal();
+            showMessageBox(this, toWx(keptAside), wxS("Élément de liste trop long"),
+                           wxOK | wxICON_WARNING);
         });
     }
 
@@ -179,7 +182,7 @@ void FrameMain::buildControls() {
     keepLongWordsWrapping(m_skipWordsText);
     setMinimum(m_skipWordsText, skipWordsSize);
     wxStaticBoxSizer* skipGroup =
-        addGroup(settingsPanel, wxS("Mots à passer"), wxVERTICAL, wxSize(160, 90));
+        addGroup(settingsPanel, toWx(kSkipGroupTitle), wxVERTICAL, wxSize(160, 90));
     skipGroup->Add(row(minimumLabel, m_skipNbLettersMinText), 0, 0, 0);
     skipGroup->Add(skipWordsLabel, 0, 0, 0);
     skipGroup->Add(m_skipWordsText, 0, 0, 0);
@@ -220,6 +223,10 @@ void FrameMain::buildControls() {
 
     wxStaticBoxSizer* topGroup = addGroup(settingsPanel, wxS("Mots les plus utilisés"),
                                           wxHORIZONTAL, wxSize(wxDefaultCoord, 180));
+    // The box's lines run along its edges, where GTK lets the content start: the borderless
+    // columns would cover them.
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    topGroup->Add(columns, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kGroupLineRoom);
     for (TextCtrlTopList*& column : m_topListColumns) {
         column = new TextCtrlTopList(settingsPanel, wxID_ANY, wxString(), wxDefaultPosition,
                                      wxSize(100, -1),
@@ -228,7 +235,7 @@ void FrameMain::buildControls() {
         column->m_owner = this;
         column->SetCursor(wxCursor(wxCURSOR_RIGHT_ARROW));
         keepLongWordsWrapping(column);
-        topGroup->Add(column, 0, wxEXPAND, 0);
+        columns->Add(column, 0, wxEXPAND, 0);
     }
 
     m_gauge = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(100, 16),
@@ -311,7 +318,8 @@ Settings FrameMain::controlsToSettings() {
     settings.m_distantNb = number(m_distantNbText);
     settings.m_distantDistance = number(m_distantDistanceText);
     settings.m_closeDistance = number(m_closeDistanceText);
-    settings.m_skipWords = skipListRead(toBytes(m_skipWordsText->GetValue()), m_skipWordsKeptAside);
+    settings.m_skipWords = skipListRead(toBytes(m_skipWordsText->GetValue()),
+                                        m_skipWordsText->IsModified(), m_skipWordsKeptAside);
     settings.m_sameActive = m_sameCheck->GetValue() ? 1 : 0;
     settings.m_sameNbLetters = number(m_sameNbLettersText);
     settings.m_samePercent = number(m_samePercentText);

@@ -40,7 +40,8 @@ class FrameMain : public wxFrame {
     // A skip list word too long for its input is kept aside instead of shown
     // (core/skip_list_input.h).
     void settingsToControls(const Settings& settings);
-    // The inputs as typed, unclamped; the words kept aside end the skip list.
+    // The inputs as typed, unclamped; the words kept aside end the skip list, unless the user
+    // has emptied its input.
     Settings controlsToSettings();
 
     void OnQuit(wxCommandEvent& event);

@@ -11,27 +11,42 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "core/word_tests.h"
 #include "gui/wx_convert.h"
 
 namespace {
 
-// Each paragraph's characters past its first kColouredParagraphChars; a
-// paragraph ends where GTK ends it, at \n, \r, \r\n or U+2029.
+// Each paragraph's characters past the end of its kColouredParagraphWords-th
+// word (a run of letters) or past its first kColouredParagraphChars, whichever
+// comes first; a paragraph ends where GTK ends it, at \n, \r, \r\n or U+2029.
 std::vector<std::pair<long, long>> uncolouredRanges(const wxString& value) {
     std::vector<std::pair<long, long>> ranges;
-    if (static_cast<long>(value.length()) <= kColouredParagraphChars) return ranges;
     long pos = 0;
     long start = 0;
+    long words = 0;
+    long wordsEnd = -1;
+    bool inWord = false;
     const auto paragraphEnds = [&] {
-        if (pos - start > kColouredParagraphChars)
-            ranges.emplace_back(start + kColouredParagraphChars, pos);
+        long end = std::min(pos, start + kColouredParagraphChars);
+        if (wordsEnd >= 0) end = std::min(end, wordsEnd);
+        if (end < pos) ranges.emplace_back(end, pos);
     };
     for (const wxUniChar c : value) {
         if (c == '\n' || c == '\r' || c == 0x2029) {
             paragraphEnds();
             start = pos + 1;
+            words = 0;
+            wordsEnd = -1;
+            inWord = false;
+        } else {
+            const bool letter = isLetter(encodeChar(c));
+            if (inWord && !letter && ++words == kColouredParagraphWords) wordsEnd = pos;
+            inWord = letter;
         }
         ++pos;
     }
@@ -56,10 +71,6 @@ void forEachPiece(const std::vector<std::pair<long, long>>& uncoloured, long sta
 
 }  // namespace
 
-WxTextSurface::WxTextSurface(wxTextCtrl* control) : m_control(control) {}
-
-WxTextSurface::~WxTextSurface() { flush(); }
-
 std::string WxTextSurface::text() const {
     forgetText();
     const wxString value = m_control->GetValue();
@@ -70,6 +81,7 @@ std::string WxTextSurface::text() const {
 void WxTextSurface::forgetText() const {
     m_length = -1;
     m_uncoloured.reset();
+    m_walk.reset();
 }
 
 long WxTextSurface::length() const {
@@ -80,21 +92,6 @@ long WxTextSurface::length() const {
 const std::vector<std::pair<long, long>>& WxTextSurface::uncoloured() const {
     if (!m_uncoloured) m_uncoloured = uncolouredRanges(m_control->GetValue());
     return *m_uncoloured;
-}
-
-TextStyle WxTextSurface::style(long pos) const {
-    const HeldRun* held = nullptr;
-    auto it = m_held.upper_bound(pos);
-    if (it != m_held.begin() && pos < std::prev(it)->second.end) held = &std::prev(it)->second;
-    if (held != nullptr && !held->backgroundOnly) return held->style;
-    // Past the coloured part of its paragraph a character has the default
-    // style, which GTK would find only at the end of a walk over that part.
-    wxTextAttr attr;
-    TextStyle style = defaultStyle();
-    if (pos >= 0 && pos < length() && coloured(pos) && m_control->GetStyle(pos, attr))
-        style = fromWxTextAttr(attr, defaultStyle());
-    if (held != nullptr) style.background = held->style.background;
-    return style;
 }
 
 bool WxTextSurface::coloured(long pos) const {
@@ -237,7 +234,14 @@ void collectBackTag(GtkTextTag* tag, gpointer data) {
     g_free(name);
 }
 
-// The background tags, made first, at the top of the tags' priorities.
+bool hasToggle(GtkTextBuffer* buffer, GtkTextTag* tag) {
+    GtkTextIter it;
+    gtk_text_buffer_get_start_iter(buffer, &it);
+    return gtk_text_iter_toggles_tag(&it, tag) || gtk_text_iter_forward_to_tag_toggle(&it, tag);
+}
+
+// The background tags, made first, at the top of the tags' priorities; returns
+// those that some character holds.
 std::vector<GtkTextTag*> topBackTags(GtkTextBuffer* buffer, const std::vector<Run>& runs) {
     for (const Run& run : runs)
         if (run.backgroundOnly) backTag(buffer, run.style.background);
@@ -251,13 +255,10 @@ std::vector<GtkTextTag*> topBackTags(GtkTextBuffer* buffer, const std::vector<Ru
     for (GtkTextTag* tag : tags)
         if (gtk_text_tag_get_priority(tag) < top)
             gtk_text_tag_set_priority(tag, gtk_text_tag_table_get_size(table) - 1);
+    tags.erase(std::remove_if(tags.begin(), tags.end(),
+                              [buffer](GtkTextTag* tag) { return !hasToggle(buffer, tag); }),
+               tags.end());
     return tags;
-}
-
-bool hasToggle(GtkTextBuffer* buffer, GtkTextTag* tag) {
-    GtkTextIter it;
-    gtk_text_buffer_get_start_iter(buffer, &it);
-    return gtk_text_iter_toggles_tag(&it, tag) || gtk_text_iter_forward_to_tag_toggle(&it, tag);
 }
 
 // Whether [from, end) already holds the tag all along. For a whole pass, once
@@ -325,6 +326,164 @@ void useMostUsedLast(GtkTextBuffer* buffer, const std::vector<Run>& runs) {
 
 }  // namespace
 
+// The tags of the characters of a buffer, read at ascending positions by one
+// walk over the tag toggles: GTK finds the tags at a position by a walk from
+// the start of its line, which on a long line costs as much as this whole walk.
+class WxTextSurface::TagWalk {
+  public:
+    explicit TagWalk(GtkTextBuffer* buffer) : m_buffer(buffer) {}
+
+    // The tags of the character at pos.
+    const std::vector<GtkTextTag*>& at(long pos) {
+        if (pos < m_pos) start(pos);
+        while (m_nextOffset <= pos) {
+            for (const gboolean on : {gboolean{FALSE}, gboolean{TRUE}}) {
+                GSList* toggled = gtk_text_iter_get_toggled_tags(&m_next, on);
+                for (GSList* t = toggled; t != nullptr; t = t->next) {
+                    GtkTextTag* tag = GTK_TEXT_TAG(t->data);
+                    if (on)
+                        m_on.push_back(tag);
+                    else
+                        m_on.erase(std::remove(m_on.begin(), m_on.end(), tag), m_on.end());
+                }
+                g_slist_free(toggled);
+            }
+            step();
+        }
+        m_pos = pos;
+        return m_on;
+    }
+
+    // Whether a tag toggles after the position last asked and before end.
+    bool togglesBefore(long end) const { return m_nextOffset < end; }
+
+    // Whether a character of [from, end) holds one of the tags.
+    bool holdsAny(long from, long end, const std::vector<GtkTextTag*>& tags) {
+        for (long pos = from; pos < end; pos = m_nextOffset) {
+            for (GtkTextTag* tag : at(pos))
+                if (std::find(tags.begin(), tags.end(), tag) != tags.end()) return true;
+        }
+        return false;
+    }
+
+  private:
+    void start(long pos) {
+        m_next = iterAt(m_buffer, pos);
+        GSList* tags = gtk_text_iter_get_tags(&m_next);
+        m_on.clear();
+        for (GSList* t = tags; t != nullptr; t = t->next) m_on.push_back(GTK_TEXT_TAG(t->data));
+        g_slist_free(tags);
+        m_pos = pos;
+        step();
+    }
+    void step() {
+        m_nextOffset = gtk_text_iter_forward_to_tag_toggle(&m_next, nullptr)
+                           ? gtk_text_iter_get_offset(&m_next)
+                           : std::numeric_limits<long>::max();
+    }
+
+    GtkTextBuffer* m_buffer;
+    GtkTextIter m_next{};
+    long m_nextOffset = 0;
+    long m_pos = std::numeric_limits<long>::max();
+    std::vector<GtkTextTag*> m_on;
+};
+
+namespace {
+
+Colour hexColour(const unsigned (&c)[3]) {
+    return Colour(static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
+                  static_cast<std::uint8_t>(c[2]));
+}
+
+// The style a style tag's name holds.
+std::optional<TextStyle> styleOfName(const char* name) {
+    unsigned t[3] = {}, b[3] = {};
+    int size = 0;
+    char bold = 0, italic = 0, underline = 0;
+    if (!hasPrefix(name, kTagPrefix) ||
+        std::sscanf(name + std::strlen(kTagPrefix), "%2x%2x%2x %2x%2x%2x %d%c%c%c", &t[0], &t[1],
+                    &t[2], &b[0], &b[1], &b[2], &size, &bold, &italic, &underline) != 10)
+        return std::nullopt;
+    TextStyle style;
+    style.text = hexColour(t);
+    style.background = hexColour(b);
+    style.pointSize = size;
+    style.bold = bold == 'b';
+    style.italic = italic == 'i';
+    style.underline = underline == 'u';
+    return style;
+}
+
+// The colour a background tag's name holds.
+std::optional<Colour> backgroundOfName(const char* name) {
+    unsigned b[3] = {};
+    if (!hasPrefix(name, kBackPrefix) ||
+        std::sscanf(name + std::strlen(kBackPrefix), "%2x%2x%2x", &b[0], &b[1], &b[2]) != 3)
+        return std::nullopt;
+    return hexColour(b);
+}
+
+// What the tags of a character give when they are this surface's own: one
+// style tag and at most one background tag.
+struct OwnTags {
+    TextStyle style;
+    std::optional<Colour> background;
+};
+
+std::optional<OwnTags> ownTags(const std::vector<GtkTextTag*>& tags) {
+    std::optional<TextStyle> style;
+    std::optional<Colour> background;
+    for (GtkTextTag* tag : tags) {
+        gchar* name = nullptr;
+        g_object_get(tag, "name", &name, nullptr);
+        const std::optional<TextStyle> s = name != nullptr ? styleOfName(name) : std::nullopt;
+        const std::optional<Colour> b = name != nullptr ? backgroundOfName(name) : std::nullopt;
+        g_free(name);
+        if (s && !style)
+            style = s;
+        else if (b && !background)
+            background = b;
+        else
+            return std::nullopt;
+    }
+    if (!style) return std::nullopt;
+    return OwnTags{*style, background};
+}
+
+}  // namespace
+
+WxTextSurface::WxTextSurface(wxTextCtrl* control) : m_control(control) {}
+
+WxTextSurface::~WxTextSurface() { flush(); }
+
+TextStyle WxTextSurface::style(long pos) const {
+    const HeldRun* held = nullptr;
+    auto it = m_held.upper_bound(pos);
+    if (it != m_held.begin() && pos < std::prev(it)->second.end) held = &std::prev(it)->second;
+    if (held != nullptr && !held->backgroundOnly) return held->style;
+    // Past the coloured part of its paragraph a character has the default
+    // style, which GTK would find only at the end of a walk over that part.
+    TextStyle style = defaultStyle();
+    if (pos >= 0 && pos < length() && coloured(pos)) {
+        if (!m_walk) {
+            if (GtkTextBuffer* buffer = bufferOf(m_control))
+                m_walk = std::make_unique<TagWalk>(buffer);
+        }
+        std::optional<OwnTags> tags;
+        if (m_walk) tags = ownTags(m_walk->at(pos));
+        wxTextAttr attr;
+        if (tags) {
+            style = tags->style;
+            if (tags->background) style.background = *tags->background;
+        } else if (m_control->GetStyle(pos, attr)) {
+            style = fromWxTextAttr(attr, defaultStyle());
+        }
+    }
+    if (held != nullptr) style.background = held->style.background;
+    return style;
+}
+
 void WxTextSurface::flush() {
     if (m_held.empty()) {
         forgetText();
@@ -358,23 +517,61 @@ void WxTextSurface::flush() {
         useMostUsedLast(buffer, runs);
     }
 
-    // Each run gets the one tag of its style, from the last run to the first;
-    // in a whole pass, a run that holds it already is left alone, so that
-    // restyling a text the same way costs next to nothing. A background alone
-    // goes on as a background tag, in place of any other.
+    // A background run whose background its style tag gives already (a
+    // click's restore) takes no background tag: the background tags in use
+    // come off it, and off the gaps between such runs when they hold none, in
+    // one removal per span, so that a restore walks each line once and leaves
+    // no tag behind. The runs are read first, in order, by one walk.
     const std::vector<GtkTextTag*> backTags =
         covers ? std::vector<GtkTextTag*>() : topBackTags(buffer, runs);
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-        const long end = std::min(run->end, size);
-        if (run->start >= end) continue;
-        GtkTextIter from = iterAt(buffer, run->start), to = iterAt(buffer, end);
-        if (run->backgroundOnly) {
-            GtkTextTag* tag = backTag(buffer, run->style.background);
+    std::vector<bool> own(runs.size(), false);
+    std::vector<std::pair<long, long>> spans;
+    if (!covers) {
+        TagWalk walk(buffer);
+        bool spanOpen = false;
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            const long end = std::min(runs[r].end, size);
+            if (!runs[r].backgroundOnly || runs[r].start >= end) {
+                spanOpen = false;
+                continue;
+            }
+            const bool joins =
+                spanOpen && !walk.holdsAny(spans.back().second, runs[r].start, backTags);
+            const std::optional<OwnTags> tags = ownTags(walk.at(runs[r].start));
+            own[r] = tags && tags->style.background == runs[r].style.background &&
+                     !walk.togglesBefore(end);
+            spanOpen = own[r];
+            if (!own[r]) continue;
+            if (joins)
+                spans.back().second = end;
+            else
+                spans.emplace_back(runs[r].start, end);
+        }
+    }
+    for (const auto& [start, end] : spans) {
+        GtkTextIter from = iterAt(buffer, start), to = from;
+        gtk_text_iter_forward_chars(&to, static_cast<gint>(end - start));
+        for (GtkTextTag* tag : backTags) gtk_text_buffer_remove_tag(buffer, tag, &from, &to);
+    }
+
+    // Each other run gets the one tag of its style, from the last run to the
+    // first; in a whole pass, a run that holds it already is left alone, so
+    // that restyling a text the same way costs next to nothing. A background
+    // alone goes on as a background tag, in place of any other.
+    for (std::size_t r = runs.size(); r-- > 0;) {
+        const Run& run = runs[r];
+        const long end = std::min(run.end, size);
+        if (run.start >= end || own[r]) continue;
+        // The end is found from the start: a walk over the run, not the line.
+        GtkTextIter from = iterAt(buffer, run.start), to = from;
+        gtk_text_iter_forward_chars(&to, static_cast<gint>(end - run.start));
+        if (run.backgroundOnly) {
+            GtkTextTag* tag = backTag(buffer, run.style.background);
             for (GtkTextTag* other : backTags)
                 if (other != tag) gtk_text_buffer_remove_tag(buffer, other, &from, &to);
             gtk_text_buffer_apply_tag(buffer, tag, &from, &to);
         } else {
-            GtkTextTag* tag = styleTag(buffer, run->style);
+            GtkTextTag* tag = styleTag(buffer, run.style);
             if (covers && holdsAlready(from, end, tag)) continue;
             gtk_text_buffer_remove_all_tags(buffer, &from, &to);
             gtk_text_buffer_apply_tag(buffer, tag, &from, &to);

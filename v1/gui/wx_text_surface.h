@@ -8,6 +8,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,10 +18,13 @@
 class wxGauge;
 class wxTextCtrl;
 
-// A paragraph (text between line breaks) takes styles only on its first
-// kColouredParagraphChars characters: GTK's cost for the style runs of one
-// paragraph grows with the square of their number. Past them, the characters
-// take the default style and no background.
+// A paragraph (text between line breaks) takes styles only up to the end of its
+// first kColouredParagraphWords words, and on its first kColouredParagraphChars
+// characters at most: GTK's cost for the style runs of one paragraph grows with
+// the square of their number, and every mark starts and ends at a word's edge,
+// so that a paragraph holds at most about twice as many runs as words coloured.
+// Past that part, the characters take the default style and no background.
+constexpr long kColouredParagraphWords = 400;
 constexpr long kColouredParagraphChars = 50000;
 
 class WxTextSurface : public TextSurface {
@@ -54,6 +58,8 @@ class WxTextSurface : public TextSurface {
         bool backgroundOnly = false;
     };
 
+    class TagWalk;
+
     long length() const;
     // The characters past the coloured part of their paragraph, as ranges
     // [start, end) in ascending order.
@@ -73,6 +79,8 @@ class WxTextSurface : public TextSurface {
     // flush() forget them.
     mutable long m_length = -1;
     mutable std::optional<std::vector<std::pair<long, long>>> m_uncoloured;
+    // The control's tags read at ascending positions, until the next write.
+    mutable std::unique_ptr<TagWalk> m_walk;
     bool m_hadFocus = false;
 };
 

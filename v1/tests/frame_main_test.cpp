@@ -6,6 +6,7 @@
 #include <wx/gauge.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
@@ -69,20 +70,6 @@ const ShownSettings kDefaultsShown = {
 std::vector<wxWindow*> similarControls(FrameMain* f) {
     return {f->m_sameNbLettersLabel, f->m_samePercentLabel, f->m_sameNbLettersText,
             f->m_samePercentText};
-}
-
-// Focuses an input with a real click and types into it.
-void typeInto(wxTextCtrl* input, const char* text, bool replace = true) {
-    if (replace) input->ChangeValue(wxString());
-    // Without a window manager the keyboard follows the pointer.
-    wxUIActionSimulator().MouseMove(input->GetScreenRect().GetPosition() +
-                                    wxPoint(6, input->GetSize().y / 2));
-    input->SetFocus();
-    pumpUntil([input] { return wxWindow::FindFocus() == input; }, 1000);
-    input->SetInsertionPointEnd();
-    wxUIActionSimulator sim;
-    sim.Text(text);
-    pumpUntil([] { return false; }, 100);
 }
 
 GdkCursorType cursorType(wxWindow* window) {
@@ -483,4 +470,44 @@ TEST_F(FrameTest, ExtraHeightGoesToTheMainTextAlone) {
     EXPECT_EQ(frame->GetSize(), frame->GetMinSize());
     EXPECT_LE(frame->m_gauge->GetRect().GetBottom(), frame->GetClientSize().y - 1);
     EXPECT_GE(frame->m_mainText->GetSize().y, 40);
+}
+
+TEST_F(FrameTest, TopWordColumnsLeaveTheirGroupsFrameWhole) {
+    FrameMain* frame = openFrame();
+    wxStaticBox* box = nullptr;
+    for (wxWindow* child : frame->m_processButton->GetParent()->GetChildren())
+        if (auto* b = dynamic_cast<wxStaticBox*>(child))
+            if (b->GetLabel() == wxS("Mots les plus utilisés")) box = b;
+    ASSERT_NE(box, nullptr);
+    const wxRect frameRect = box->GetRect();
+    wxRect columns = frame->m_topListColumns[0]->GetRect();
+    for (TextCtrlTopList* column : frame->m_topListColumns) {
+        EXPECT_EQ(column->GetSize().x, 100);
+        columns.Union(column->GetRect());
+    }
+    // Clear of the box's left, right and bottom lines, and as tall as the box lets them be.
+    EXPECT_GT(columns.GetLeft(), frameRect.GetLeft());
+    EXPECT_LT(columns.GetRight(), frameRect.GetRight());
+    EXPECT_LT(columns.GetBottom(), frameRect.GetBottom());
+    EXPECT_GE(columns.GetBottom(), frameRect.GetBottom() - 3);
+
+    // As drawn: the line's colour on the right edge, beside the last column, is found along the
+    // left edge and the bottom edge too.
+    const wxRect onScreen(box->ClientToScreen(wxPoint(0, 0)), box->GetSize());
+    pumpEvents(100);
+    GdkPixbuf* picture = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), onScreen.x,
+                                                    onScreen.y, onScreen.width, onScreen.height);
+    ASSERT_NE(picture, nullptr);
+    const auto pixel = [picture](int x, int y) {
+        const guchar* p = gdk_pixbuf_get_pixels(picture) + y * gdk_pixbuf_get_rowstride(picture) +
+                          x * gdk_pixbuf_get_n_channels(picture);
+        return wxColour(p[0], p[1], p[2]);
+    };
+    const int w = onScreen.width, h = onScreen.height;
+    const wxColour line = pixel(w - 1, h / 2);
+    EXPECT_NE(line, *wxWHITE);
+    for (int y = columns.GetTop() - frameRect.GetTop(); y < h - 1; y += 7)
+        EXPECT_EQ(pixel(0, y), line) << "left edge at " << y;
+    for (int x = 1; x < w - 1; x += 7) EXPECT_EQ(pixel(x, h - 1), line) << "bottom edge at " << x;
+    g_object_unref(picture);
 }

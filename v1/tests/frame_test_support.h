@@ -41,6 +41,53 @@ inline void pumpEvents(int milliseconds = 50) {
     pumpUntil([] { return false; }, milliseconds);
 }
 
+// Lets the toolkit answer what the display has for it, until nothing is left (the display
+// asked again each round, so that replies to the last requests are in) or the time runs out.
+inline void settle(int timeoutMs = 3000) {
+    gdk_display_sync(gdk_display_get_default());
+    int quiet = 0;
+    pumpUntil(
+        [&quiet] {
+            quiet = !gtk_events_pending() && !wxTheApp->Pending() ? quiet + 1 : 0;
+            return quiet >= 3;
+        },
+        timeoutMs);
+}
+
+// A drag with the left button held from one screen point to another, in steps so that GTK
+// starts a drag and drop, then the drop. With wxMOD_SHIFT the drag is a move: the key goes
+// down once the drag has started (with the press it would extend the selection).
+inline void dragMouse(const wxPoint& from, const wxPoint& to, int modifiers = wxMOD_NONE) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(from);
+    settle();
+    sim.MouseDown();
+    settle();
+    const bool move = (modifiers & wxMOD_SHIFT) != 0;
+    for (int step = 1; step <= 10; ++step) {
+        sim.MouseMove(from + (to - from) * step / 10);
+        settle();
+        if (step == 2 && move) {
+            sim.KeyDown(WXK_SHIFT);
+            settle();
+        }
+    }
+    // Each step takes messages back and forth between the drag's source and its target, and
+    // a position reached while the target still answers the one before is not taken: the end
+    // point is left and reached again once all is quiet.
+    for (int i = 0; i < 3; ++i) settle();
+    sim.MouseMove(to + wxPoint(1, 0));
+    for (int i = 0; i < 3; ++i) settle();
+    sim.MouseMove(to);
+    for (int i = 0; i < 3; ++i) settle();
+    sim.MouseUp();
+    for (int i = 0; i < 3; ++i) settle();
+    if (move) {
+        sim.KeyUp(WXK_SHIFT);
+        settle();
+    }
+}
+
 class FrameTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -110,14 +157,80 @@ class CountBoxes : public wxModalDialogHook {
     void Exit(wxDialog*) override {}
 };
 
+// While it lives, lets every message box show as the program shows it (the toolkit's
+// modal-dialog hook names the box); once GTK has it on screen, `look` is given it and it is
+// closed with OK. A box that does not come on screen within 3 s is closed unseen.
+class LookAtShownBoxes : public wxModalDialogHook {
+  public:
+    using Look = std::function<void(wxMessageDialog* box, GtkWidget* dialog)>;
+    explicit LookAtShownBoxes(Look look) : m_look(std::move(look)) {
+        Register();
+        m_timer = g_timeout_add(20, poll, this);
+    }
+    ~LookAtShownBoxes() override {
+        g_source_remove(m_timer);
+        Unregister();
+    }
+
+  protected:
+    int Enter(wxDialog* dialog) override {
+        m_box = dynamic_cast<wxMessageDialog*>(dialog);
+        m_enteredAt = wxGetLocalTimeMillis();
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override { m_box = nullptr; }
+
+  private:
+    static gboolean poll(gpointer data) {
+        auto* self = static_cast<LookAtShownBoxes*>(data);
+        GtkWidget* dialog = self->m_box != nullptr ? self->m_box->GetHandle() : nullptr;
+        if (dialog == nullptr || !GTK_IS_DIALOG(dialog)) return G_SOURCE_CONTINUE;
+        if (gtk_widget_get_mapped(dialog))
+            self->m_look(self->m_box, dialog);
+        else if (wxGetLocalTimeMillis() - self->m_enteredAt < 3000)
+            return G_SOURCE_CONTINUE;
+        self->m_box = nullptr;
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+        return G_SOURCE_CONTINUE;
+    }
+
+    Look m_look;
+    wxMessageDialog* m_box = nullptr;
+    wxMilliClock_t m_enteredAt = 0;
+    guint m_timer = 0;
+};
+
 // UTF-8 test text to the toolkit's string.
 inline wxString wxUtf8(const std::string& utf8) { return wxString::FromUTF8(utf8.c_str()); }
 
+// Focuses an input under the pointer and types into it with real keys.
+inline void typeInto(wxTextCtrl* input, const char* text, bool replace = true) {
+    if (replace) input->ChangeValue(wxString());
+    // Without a window manager the keyboard follows the pointer.
+    wxUIActionSimulator().MouseMove(input->GetScreenRect().GetPosition() +
+                                    wxPoint(6, input->GetSize().y / 2));
+    input->SetFocus();
+    pumpUntil([input] { return wxWindow::FindFocus() == input; }, 1000);
+    input->SetInsertionPointEnd();
+    wxUIActionSimulator sim;
+    sim.Text(text);
+    pumpUntil([] { return false; }, 100);
+}
+
 // Screen point inside the character at a position of a shown text control.
+// On a long text GTK scrolls once it has measured the lines above: the point is
+// taken once the character is inside the view at the same place twice running.
 inline wxPoint characterScreenPoint(wxTextCtrl* control, long position) {
-    control->ShowPosition(position);
-    pumpEvents(30);
-    const wxPoint corner = control->PositionToCoords(position);
+    wxPoint corner(-1, -1);
+    pumpUntil(
+        [&] {
+            control->ShowPosition(position);
+            const wxPoint now = control->PositionToCoords(position);
+            const bool settled = now == corner && wxRect(control->GetClientSize()).Contains(now);
+            corner = now;
+            return settled;
+        },
+        10000);
     return control->ClientToScreen(corner + wxPoint(2, control->GetCharHeight() / 2));
 }
 

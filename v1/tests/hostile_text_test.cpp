@@ -2,8 +2,8 @@
 // characters outside the Basic Multilingual Plane, CJK, combining accents, right-to-left
 // scripts, one huge word, one long line. The styles that the window shows after processing and
 // after a click must be those that the analysis gives an in-memory copy of the same bytes, but
-// past the first kColouredParagraphChars characters of a paragraph, where the default style
-// stays.
+// past the coloured part of a paragraph (its first words and characters, gui/wx_text_surface.h),
+// where the default style stays.
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
 
@@ -15,6 +15,7 @@
 #include "core/click_highlight.h"
 #include "core/repetition_analysis.h"
 #include "core/settings.h"
+#include "core/word_tests.h"
 #include "gui/frame_main.h"
 #include "gui/text_views.h"
 #include "gui/wx_convert.h"
@@ -36,25 +37,34 @@ std::string repeated(const std::string& piece, std::size_t size) {
     return out;
 }
 
-// Whether each character lies past the first kColouredParagraphChars characters of its
-// paragraph; paragraphs end at \n, \r, \r\n and U+2029.
+// Whether each character lies past the coloured part of its paragraph: its first
+// kColouredParagraphChars characters, cut at the end of its kColouredParagraphWords-th run of
+// letters; paragraphs end at \n, \r, \r\n and U+2029.
 std::vector<bool> pastTheBound(const wxString& value) {
     std::vector<bool> past(value.length(), false);
     long column = 0;
+    long words = 0;
+    bool inWord = false;
     for (std::size_t i = 0; i < value.length(); ++i) {
         const wxUniChar c = value[i];
-        if (c == '\n' || c == '\r' || c == 0x2029)
+        if (c == '\n' || c == '\r' || c == 0x2029) {
             column = 0;
-        else
-            past[i] = column++ >= kColouredParagraphChars;
+            words = 0;
+            inWord = false;
+            continue;
+        }
+        const bool letter = isLetter(encodeChar(c));
+        if (inWord && !letter) ++words;
+        inWord = letter;
+        past[i] = column++ >= kColouredParagraphChars || words >= kColouredParagraphWords;
     }
     return past;
 }
 
 const char* const kLongParagraphNote =
-    "Un paragraphe de plus de 50\u00A0000 caractères n'est coloré que sur ses 50\u00A0000 premiers "
-    "caractères. Coupez les paragraphes trop longs par des retours à la ligne pour colorer tout "
-    "le texte.";
+    "Un paragraphe de plus de 400 mots ou de 50\u00A0000 caractères n'est coloré que sur ses "
+    "400 premiers mots, dans la limite de ses 50\u00A0000 premiers caractères. Coupez "
+    "les paragraphes trop longs par des retours à la ligne pour colorer tout le texte.";
 
 class HostileTextTest : public FrameTest {
   protected:
@@ -179,9 +189,35 @@ TEST_F(HostileTextTest, LongParagraphIsColouredOnItsFirstCharacters) {
     EXPECT_EQ(processAndCompare(lines).count, 0);
 }
 
+// Paragraphs of 40,000 characters where nearly every word is marked: coloured up to the end of
+// their first words, with the same note; a click marks the clicked word's tokens there only.
+TEST_F(HostileTextTest, DenseParagraphsAreColouredOnTheirFirstWords) {
+    const char* const words[] = {"maison", "jardin", "porte", "chemin", "temps", "fleur"};
+    std::string text;
+    unsigned next = 7;
+    for (int paragraph = 0; paragraph < 4; ++paragraph) {
+        const std::size_t end = text.size() + 40000;
+        while (text.size() < end) {
+            next = next * 1103515245u + 12345u;
+            text += words[(next >> 16) % 6];
+            text += (next >> 8) % 9 == 0 ? ". " : " ";
+        }
+        text += '\n';
+    }
+    const ShownMessage note = processAndCompare(text);
+    EXPECT_EQ(note.count, 1);
+    EXPECT_EQ(note.message, wxString::FromUTF8(kLongParagraphNote));
+    // Inside the bound of the third paragraph, then near the end of the first one's.
+    const long third = positionOf(main(), "\n", positionOf(main(), "\n", 40000) + 1) + 1;
+    clickAndCompare(positionOf(main(), "chemin", static_cast<size_t>(third) + 500) + 1);
+    const auto cut =
+        static_cast<std::size_t>(std::find(m_past.begin(), m_past.end(), true) - m_past.begin());
+    clickAndCompare(static_cast<long>(text.rfind("porte", cut - 5)) + 1);
+}
+
 TEST_F(HostileTextTest, LongLineWithoutBreaks) {
     // A line's styles cost the toolkit time that grows with the square of their number: five
-    // thousand characters here, all coloured.
+    // thousand characters here, coloured on their first words.
     processAndCompare(repeated(std::string(kSentence) + "東京 😀 ", 5000));
     clickAndCompare(positionOf(main(), "maison", 200));
 }

@@ -1,9 +1,12 @@
-// Pictures of the window after processing its sample text and of its two dialogs, for
+// Pictures of the window after processing its sample text, of its two dialogs and its
+// statistics box, and of the box about a skip list word kept aside at start, for
 // scripts/screenshot_v1.sh: PNG files in the directory named by TQ_SCREENSHOT_DIR.
 // Run as a test program, so that a toolkit warning on these paths fails it too.
 
 #include <cstdlib>
+#include <functional>
 
+#include "core/settings.h"
 #include "gui/frame_about.h"
 #include "gui/frame_help.h"
 #include "gui/text_views.h"
@@ -55,6 +58,37 @@ TEST_F(Screenshot, Processed) {
     // One clicked word highlighted too.
     clickCharacter(m_frame->m_mainText, positionOf(m_frame->m_mainText, "logiciel") + 2);
     capture(screenRect(m_frame), "v1-processed.png");
+}
+
+// The window with a message box over it, taken once GTK has the box on screen; the window is
+// the one `frame` points to then.
+void captureBoxOver(FrameMain* const& frame, const std::function<void()>& open, const char* name) {
+    bool taken = false;
+    LookAtShownBoxes boxes([&](wxMessageDialog*, GtkWidget* dialog) {
+        GdkWindow* window = gtk_widget_get_window(dialog);
+        gint x = 0, y = 0;
+        gdk_window_get_origin(window, &x, &y);
+        const wxRect box(x, y, gdk_window_get_width(window), gdk_window_get_height(window));
+        capture(screenRect(frame).Union(box), name);
+        taken = true;
+    });
+    open();
+    EXPECT_TRUE(pumpUntil([&taken] { return taken; }));
+}
+
+TEST_F(Screenshot, StatisticsBox) {
+    captureBoxOver(
+        m_frame, [this] { clickAt(centreOnScreen(m_frame->m_processButton)); },
+        "v1-statistics.png");
+}
+
+// The box that names a skip list word too long to show, at start.
+TEST_F(FrameTest, KeptAsideBox) {
+    Settings s;
+    s.m_skipWords += " " + std::string(2500, 'z');
+    ASSERT_TRUE(s.saveSettings(kSettingsFileName));
+    captureBoxOver(
+        m_frame, [this] { openFrame(); }, "v1-kept-aside.png");
 }
 
 TEST_F(Screenshot, About) {

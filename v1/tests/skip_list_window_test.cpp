@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,50 @@ TEST_F(SkipListWindowTest, WordTooLongToShowIsNamedAtStartStillSkippedAndSavedBa
 
     closeFrame();
     EXPECT_TRUE(savedSkipList(readFile("Tallyquill.txt")) == "les pas nos " + word + " " + small);
+}
+
+TEST_F(SkipListWindowTest, EmptyingTheInputDropsTheKeptWordAtTheNextReading) {
+    const std::string word = longWord(kSkipListWordBytes + 1);
+    const auto empty = [](wxTextCtrl* input) {
+        typeInto(input, "", false);
+        wxUIActionSimulator sim;
+        sim.Char('a', wxMOD_CONTROL);
+        sim.Char(WXK_DELETE);
+        EXPECT_TRUE(pumpUntil([input] { return input->IsEmpty(); }));
+    };
+    const struct {
+        const char* name;
+        std::string saved;
+        std::function<void(wxTextCtrl*)> beforeProcessing, afterProcessing;
+        std::string savedAtQuit;
+    } cases[] = {
+        {"emptied, processed, typed again", "les " + word, empty,
+         [](wxTextCtrl* input) { typeInto(input, "mot", false); }, "mot"},
+        {"emptied, typed again, processed", "les " + word,
+         [&empty](wxTextCtrl* input) {
+             empty(input);
+             typeInto(input, "mot", false);
+         },
+         [](wxTextCtrl*) {}, "mot " + word},
+        {"shown empty, left alone", word, [](wxTextCtrl*) {}, [](wxTextCtrl*) {}, word},
+        {"shown empty, a blank typed, dropped at quit", word, [](wxTextCtrl*) {},
+         [](wxTextCtrl* input) { typeInto(input, " ", false); }, " "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        saveWithList(c.saved);
+        {
+            CountBoxes keptAsideBox;
+            openFrame();
+            pumpUntil([&keptAsideBox] { return keptAsideBox.count > 0; });
+            EXPECT_EQ(keptAsideBox.count, 1);
+        }
+        c.beforeProcessing(m_frame->m_skipWordsText);
+        EXPECT_EQ(processWithButton(m_frame).count, 1);
+        c.afterProcessing(m_frame->m_skipWordsText);
+        closeFrame();
+        EXPECT_TRUE(savedSkipList(readFile("Tallyquill.txt")) == c.savedAtQuit);
+    }
 }
 
 TEST_F(SkipListWindowTest, WordsUpToTheBoundAreShownWithoutAMessage) {

@@ -2,6 +2,7 @@
 #include "gui/wx_text_surface.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
@@ -434,6 +435,95 @@ TEST_F(WxTextSurfaceTest, LongParagraphIsStyledOnItsFirstCharactersOnly) {
             surface.flush();
         }
         EXPECT_EQ(fromWxTextAttr(controlStyle(edge), defaultStyle()), defaultStyle());
+    }
+}
+
+// The tag toggles of the whole buffer: what each tag change of a line walks.
+long tagToggles(wxTextCtrl* control) {
+    GtkWidget* view = gtk_bin_get_child(GTK_BIN(control->GetHandle()));
+    GtkTextIter it;
+    gtk_text_buffer_get_start_iter(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)), &it);
+    long toggles = 0;
+    while (gtk_text_iter_forward_to_tag_toggle(&it, nullptr)) {
+        for (const gboolean on : {gboolean{TRUE}, gboolean{FALSE}}) {
+            GSList* tags = gtk_text_iter_get_toggled_tags(&it, on);
+            toggles += g_slist_length(tags);
+            g_slist_free(tags);
+        }
+    }
+    return toggles;
+}
+
+// A paragraph of words nearly all marked, then a short one: the first is styled up to the end
+// of its kColouredParagraphWords-th word (well before the character bound), by processing and
+// by clicks; the second all along, as the count starts again.
+TEST_F(WxTextSurfaceTest, DenseParagraphIsStyledUpToTheEndOfItsFirstWords) {
+    const long bound = kColouredParagraphWords;
+    const char* const words[] = {"maison", "jardin", "\xC3\xA9t\xC3\xA9", "porte"};
+    const struct {
+        const char* name;
+        long words;
+        const char* separator;
+    } cases[] = {{"as many words as the bound", bound, " "},
+                 {"one word more", bound + 1, " "},
+                 {"three times more, with punctuation and digits", 3 * bound, ", 12 "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string utf8;
+        long characters = 0;
+        long cut = -1;
+        for (long w = 0; w < c.words; ++w) {
+            if (w > 0) {
+                utf8 += c.separator;
+                characters += static_cast<long>(std::strlen(c.separator));
+            }
+            utf8 += words[w % 4];
+            characters += w % 4 == 2 ? 3 : static_cast<long>(std::strlen(words[w % 4]));
+            if (w + 1 == bound) cut = characters;
+        }
+        const long dense = characters;
+        utf8 += "\nle jardin, le jardin.";
+        m_text->ChangeValue(wxString::FromUTF8(utf8.c_str(), utf8.size()));
+        ASSERT_EQ(m_text->GetLastPosition(), dense + 22);
+        const bool cutsAny = c.words > bound;
+        const auto past = [&](long pos) { return cutsAny && pos >= cut && pos < dense; };
+
+        WxTextSurface surface(m_text);
+        processText(surface, Settings(), m_gauge, m_columns);
+        EXPECT_EQ(surface.leftUncoloured(), cutsAny);
+        MemorySurface expected(surface.text());
+        std::array<std::string, 4> columns;
+        processText(expected, Settings(), m_gauge, columns);
+        EXPECT_EQ(columns, m_columns);
+
+        const auto compare = [&] {
+            for (long pos = 0; pos < m_text->GetLastPosition(); ++pos) {
+                const TextStyle shown = fromWxTextAttr(controlStyle(pos), defaultStyle());
+                ASSERT_EQ(shown, past(pos) ? defaultStyle() : expected.style(pos)) << pos;
+                ASSERT_EQ(surface.style(pos), shown) << pos;
+            }
+        };
+        compare();
+        EXPECT_EQ(expected.style(1).background, colours::kShort);
+
+        // Clicks on jardin, maison, then jardin again: the highlight lands within the bound
+        // only, and restoring a word leaves no tag of its own behind.
+        std::string highlighted, expectedHighlighted;
+        const long jardin = 7 + static_cast<long>(std::strlen(c.separator));
+        long togglesAfterFirst = 0;
+        for (long at : {jardin, 1L, jardin}) {
+            highlightWord(highlighted, surface, at, Settings(), m_gauge);
+            highlightWord(expectedHighlighted, expected, at, Settings(), m_gauge);
+            ASSERT_EQ(highlighted, at == 1 ? "maison" : "jardin");
+            ASSERT_EQ(expectedHighlighted, highlighted);
+            compare();
+            if (togglesAfterFirst == 0) {
+                togglesAfterFirst = tagToggles(m_text);
+            } else if (at == jardin) {
+                EXPECT_EQ(tagToggles(m_text), togglesAfterFirst);
+            }
+        }
+        EXPECT_EQ(controlBackground(dense + 4), colours::kHighlight);
     }
 }
 

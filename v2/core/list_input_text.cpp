@@ -1,6 +1,9 @@
 #include "core/list_input_text.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <string_view>
 
 #include "core/codec.h"
 #include "core/string_utils.h"
@@ -41,12 +44,34 @@ std::string listInputText(const std::vector<std::string>& items, const std::stri
     return out;
 }
 
+std::vector<std::string> newlyKeptAside(const std::vector<std::string>& before,
+                                        const std::vector<std::string>& after) {
+    std::map<std::string_view, std::size_t> known;
+    for (const std::string& item : before) ++known[item];
+    std::vector<std::string> added;
+    for (const std::string& item : after) {
+        const auto it = known.find(item);
+        if (it != known.end() && it->second > 0)
+            --it->second;
+        else
+            added.push_back(item);
+    }
+    return added;
+}
+
+KeptAsideItem keptAsideItem(TextId group, TextId listLabel, const std::string& item) {
+    std::string start = item.substr(0, kKeptAsideStartChars);
+    std::replace(start.begin(), start.end(), '\0', static_cast<char>(kUnmappableByte));
+    return {group, listLabel, std::move(start), item.size()};
+}
+
 std::string keptAsideMessage(const std::vector<KeptAsideItem>& items) {
     if (items.empty()) return std::string();
     std::string message;
     for (const KeptAsideItem& item : items) {
-        message += fillTwo(getText(kTextLongItemLine), labelName(item.listLabel),
-                           groupedDigits(item.bytes));
+        message +=
+            fillFormat(getText(kTextLongItemLine), {labelName(item.listLabel), getText(item.group),
+                                                    groupedDigits(item.characters), item.start});
         message += '\n';
     }
     message += getText(items.size() == 1 ? kTextLongItemKeptOne : kTextLongItemKeptMany);

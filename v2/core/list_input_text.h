@@ -31,11 +31,25 @@ ListInputItems splitLongItems(const std::vector<std::string>& items, std::size_t
 // blank), and that a NUL byte, which the text controls cannot hold, becomes kUnmappableByte.
 std::string listInputText(const std::vector<std::string>& items, const std::string& separator);
 
-// An item kept aside at start: the text id of its list's label, and its length.
+// The items of `after` that `before` does not hold (counted with their repeats), in their order:
+// those that a new writing of a list puts aside.
+std::vector<std::string> newlyKeptAside(const std::vector<std::string>& before,
+                                        const std::vector<std::string>& after);
+
+// How much of an item's start the message quotes.
+constexpr std::size_t kKeptAsideStartChars = 30;
+
+// An item kept aside: its list's group and label (text ids), its start and its length. The
+// program holds one byte per character.
 struct KeptAsideItem {
+    TextId group;
     TextId listLabel;
-    std::size_t bytes;
+    std::string start;
+    std::size_t characters;
 };
-// The message that tells the user which items the lists do not show, one line each; the
-// label is named without its colon, the length with its digits in groups of three.
+KeptAsideItem keptAsideItem(TextId group, TextId listLabel, const std::string& item);
+
+// The message that tells the user which items the lists do not show, one line each, and how to
+// remove them; the label is named without its colon, the length with its digits in groups of
+// three.
 std::string keptAsideMessage(const std::vector<KeptAsideItem>& items);

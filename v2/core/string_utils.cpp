@@ -94,12 +94,14 @@ bool isCSpace(char c) {
 
 }  // namespace
 
-std::string fillTwo(std::string format, const std::string& first, const std::string& second) {
-    std::size_t at = format.find("%s");
-    if (at == std::string::npos) return format;
-    format.replace(at, 2, first);
-    at = format.find("%s", at + first.size());
-    if (at != std::string::npos) format.replace(at, 2, second);
+std::string fillFormat(std::string format, std::initializer_list<std::string> values) {
+    std::size_t at = 0;
+    for (const std::string& value : values) {
+        at = format.find("%s", at);
+        if (at == std::string::npos) break;
+        format.replace(at, 2, value);
+        at += value.size();
+    }
     return format;
 }
 

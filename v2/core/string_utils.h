@@ -1,6 +1,7 @@
 // Byte-string primitives: word characters, ASCII lower-casing, word lists.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,8 @@ void toLowerString(std::string& s);
 void trimNonWordChars(std::string& s);
 void splitString(const std::string& source, char delimiter, std::vector<std::string>& out);
 void replaceAll(std::string& subject, const std::string& pattern, const std::string& replacement);
-// The format with its two "%s" filled in order; a value is never searched again.
-std::string fillTwo(std::string format, const std::string& first, const std::string& second);
+// The format with its "%s" filled in order; a value is never searched again.
+std::string fillFormat(std::string format, std::initializer_list<std::string> values);
 
 // The integer that C's atoi reads at the start of the text (blanks, a sign,
 // digits), saturated to the 32-bit range; 0 when no digit follows.

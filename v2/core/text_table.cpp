@@ -240,16 +240,27 @@ TextTable buildTextTable() {
     t[kTextAboutFormat] = utf8Pair(kAboutEn, kAboutFr);
     t[kTextProductSite] = makeTextPair(site, site + "/fr");
     t[kTextLongItemTitle] = utf8Pair("List item too long", "Élément de liste trop long");
-    t[kTextLongItemLine] =
-        utf8Pair("The list \"%s\" holds an item of %s bytes, too long to be shown.",
-                 "La liste «\u00a0%s\u00a0» contient un élément de %s octets, trop long pour "
-                 "être affiché.");
-    t[kTextLongItemKeptOne] =
-        utf8Pair("It does not appear in the list but stays in config.txt and is still used.",
-                 "Il n'apparaît pas dans la liste mais reste dans config.txt et sert toujours.");
+    t[kTextLongItemLine] = utf8Pair(
+        "The list \"%s\" of the group \"%s\" holds an item of %s characters, too long to be "
+        "shown: \"%s...\".",
+        "La liste «\u00a0%s\u00a0» du groupe «\u00a0%s\u00a0» contient un élément de %s "
+        "caractères, trop long pour être affiché\u00a0: «\u00a0%s…\u00a0».");
+    t[kTextLongItemKeptOne] = utf8Pair(
+        "It does not appear in the list, but it still applies and stays saved in config.txt. To "
+        "remove it, empty the list's field (type a space in it if it is already empty): it goes "
+        "at the next processing or when the program closes.",
+        "Il n'apparaît pas dans la liste, mais il s'applique toujours et reste enregistré dans "
+        "config.txt. Pour le retirer, videz le champ de la liste (tapez-y une espace s'il est "
+        "déjà vide)\u00a0: il disparaîtra au prochain traitement ou à la fermeture du "
+        "logiciel.");
     t[kTextLongItemKeptMany] = utf8Pair(
-        "They do not appear in their lists but stay in config.txt and are still used.",
-        "Ils n'apparaissent pas dans leur liste mais restent dans config.txt et servent toujours.");
+        "They do not appear in their lists, but they still apply and stay saved in config.txt. "
+        "To remove those of a list, empty its field (type a space in it if it is already "
+        "empty): they go at the next processing or when the program closes.",
+        "Ils n'apparaissent pas dans leur liste, mais ils s'appliquent toujours et restent "
+        "enregistrés dans config.txt. Pour retirer ceux d'une liste, videz son champ (tapez-y "
+        "une espace s'il est déjà vide)\u00a0: ils disparaîtront au prochain traitement ou à la "
+        "fermeture du logiciel.");
     t[kTextLongParagraphFormat] = utf8Pair(
         "A long or heavily marked paragraph is coloured on its first %s words only, and on "
         "%s characters at most. Break overlong paragraphs with line breaks to colour the "
@@ -257,6 +268,8 @@ TextTable buildTextTable() {
         "Un paragraphe long ou très chargé n'est coloré que sur ses %s premiers mots, et sur "
         "%s caractères au plus. Coupez les paragraphes trop longs par des retours à la ligne "
         "pour colorer tout le texte.");
+    t[kTextLongParagraphTitle] =
+        utf8Pair("Paragraph coloured in part", "Paragraphe coloré en partie");
     return t;
 }
 

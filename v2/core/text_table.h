@@ -69,6 +69,7 @@ enum : TextId {
     kTextLongItemKeptOne = 70,
     kTextLongItemKeptMany = 71,
     kTextLongParagraphFormat = 72,
+    kTextLongParagraphTitle = 73,
 };
 using TextPair = std::pair<std::string, std::string>;  // English, French (Windows-1252)
 

@@ -32,7 +32,7 @@ void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
     Settings settings = controlsToSettings();
     if (ctrlDown) {
         addSkipWord(word, settings);
-        settingsToControls(settings);
+        tellKeptAside(settingsToControls(settings));
         m_skipWordsText->SetInsertionPointEnd();
         m_optionsPanel->Scroll(0, 0);
     } else if (altDown) {
@@ -40,7 +40,7 @@ void FrameMain::onTextClick(long position, bool ctrlDown, bool altDown) {
         WxTextSurface mainText(m_mainText, kClickPass, m_mainText->styleMirror());
         toggleHiddenWord(gauge, mainText, word, settings);
         mainText.flush();
-        settingsToControls(settings);
+        tellKeptAside(settingsToControls(settings));
         m_optionsPanel->Scroll(0, 500);
         m_hiddenListText->SetInsertionPointEnd();
     } else {
@@ -87,7 +87,7 @@ void FrameMain::OnToggleTopList(wxCommandEvent&) {
 void FrameMain::OnProcess(wxCommandEvent&) {
     Settings settings = controlsToSettings();
     clampSettings(settings);
-    settingsToControls(settings);
+    tellKeptAside(settingsToControls(settings));
 
     std::string output;
     bool leftUncoloured = false;
@@ -104,10 +104,10 @@ void FrameMain::OnProcess(wxCommandEvent&) {
     // SetLabel leaves a multi-line GTK control unchanged.
     m_topListText->ChangeValue(toWx(output));
     if (!leftUncoloured) return;
-    const std::string message =
-        fillTwo(getText(kTextLongParagraphFormat), groupedDigits(kColouredParagraphWords),
-                groupedDigits(kColouredParagraphChars));
-    IconMessageDialog dialog(this, toWx(message), toWx(getText(kTextStatsTitle)),
+    const std::string message = fillFormat(
+        getText(kTextLongParagraphFormat),
+        {groupedDigits(kColouredParagraphWords), groupedDigits(kColouredParagraphChars)});
+    IconMessageDialog dialog(this, toWx(message), toWx(getText(kTextLongParagraphTitle)),
                              wxOK | wxICON_INFORMATION);
     dialog.ShowModal();
 }

@@ -20,7 +20,7 @@
 #include "gui/icons.h"
 #include "gui/option_panel.h"
 #include "gui/text_ctrl_custom.h"
-#include "gui/toolbar_background.h"
+#include "gui/toolbar_style.h"
 #include "gui/window_colours.h"
 #include "gui/wx_convert.h"
 
@@ -50,16 +50,16 @@ wxToolBar* makeToolBar(wxWindow* parent, wxWindowID id) {
         new wxToolBar(parent, id, wxDefaultPosition, wxDefaultSize, wxTB_TEXT | wxTB_NODIVIDER);
     toolBar->SetBackgroundStyle(wxBG_STYLE_COLOUR);
     toolBar->SetBackgroundColour(kWindowBackground);
-    paintToolBarBackground(toolBar, kWindowBackground);
     return toolBar;
 }
 
 // Here the toolkit sizes a tool by the wider of its image and its label, not by the
 // toolbar's bitmap size: the wide cells are drawn into the images. They are as wide as
-// asked when the row leaves room for it at the window's opening width, else narrowed in
-// proportion, so that the three action tools do not open in the toolbar's overflow menu.
-void widenCheckTools(int rowWidth, wxToolBar* settingsBar, wxWindow* legend, wxToolBar* actionsBar,
-                     wxToolBar* topListBar) {
+// asked when the row leaves room for it at the window's minimum width, else narrowed in
+// proportion, so that no action tool goes into the toolbar's overflow menu at any width.
+// Returns the width of the row.
+int widenCheckTools(int rowWidth, wxToolBar* settingsBar, wxWindow* legend, wxToolBar* actionsBar,
+                    wxToolBar* topListBar) {
     struct Cell {
         wxToolBar* bar;
         int toolId;
@@ -88,6 +88,8 @@ void widenCheckTools(int rowWidth, wxToolBar* settingsBar, wxWindow* legend, wxT
         cell.bar->Realize();
         cell.bar->InvalidateBestSize();
     }
+    return settingsBar->GetBestSize().x + legend->GetBestSize().x + actionsBar->GetBestSize().x +
+           topListBar->GetBestSize().x;
 }
 
 // A background colour given to a GTK check box also fills its check square, where the
@@ -144,16 +146,7 @@ FrameMain::FrameMain(const wxString& title, const wxPoint& position, const wxSiz
         defaultSettings(settings);
         saveSettings(kConfigFileName, settings);
     }
-    settingsToControls(settings);
-    const std::string keptAside = keptAsideMessage(keptAsideItems());
-    if (!keptAside.empty()) {
-        // Once the window is shown.
-        CallAfter([this, keptAside] {
-            IconMessageDialog box(this, toWx(keptAside), toWx(getText(kTextLongItemTitle)),
-                                  wxOK | wxICON_WARNING);
-            box.ShowModal();
-        });
-    }
+    tellKeptAside(settingsToControls(settings));
 
     wxAcceleratorEntry keys[3];
     keys[0].Set(wxACCEL_NORMAL, WXK_F5, ID_PROCESS);
@@ -249,7 +242,14 @@ void FrameMain::buildControls() {
     m_gauge = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(100, 16),
                           wxGA_HORIZONTAL | wxBORDER_NONE);
 
-    widenCheckTools(GetClientSize().x, settingsBar, legend, actionsBar, topListBar);
+    for (wxToolBar* bar : {settingsBar, actionsBar, topListBar})
+        styleToolBar(bar, kWindowBackground);
+    // A theme or a font larger than this program's measures may need more than the minimum
+    // width for the row: the window may then not be made narrower than the row.
+    const int frameEdges = GetSize().x - GetClientSize().x;
+    const int minimumRow = kMinimumSize.x - frameEdges;
+    const int row = widenCheckTools(minimumRow, settingsBar, legend, actionsBar, topListBar);
+    if (row > minimumRow) SetMinSize(wxSize(row + frameEdges, kMinimumSize.y));
 
     auto* topRow = new wxBoxSizer(wxHORIZONTAL);
     topRow->Add(settingsBar, 0, wxEXPAND, 0);

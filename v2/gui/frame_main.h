@@ -65,10 +65,12 @@ class FrameMain : public wxFrame {
     void onListClick(long position);
 
     // Option panel. A list item too long for its input is kept aside instead of shown, and
-    // read back after the input's items (core/list_input_text.h).
-    void settingsToControls(const Settings& settings);
+    // read back after the input's items (core/list_input_text.h), until the user empties the
+    // input. settingsToControls gives the items that it has newly kept aside, which
+    // tellKeptAside names in a box once the current event is handled.
+    std::vector<KeptAsideItem> settingsToControls(const Settings& settings);
     Settings controlsToSettings();
-    std::vector<KeptAsideItem> keptAsideItems() const;
+    void tellKeptAside(const std::vector<KeptAsideItem>& items);
 
     // Option controls.
     wxCheckBox* m_skipCheck = nullptr;

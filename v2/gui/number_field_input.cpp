@@ -42,6 +42,18 @@ void onDropEnds(GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData*, guin
     --limit->userInserts;
 }
 
+// A drop is always a copy: on a move the source would remove the whole dragged
+// text, also what the capacity leaves out. The entry answers the drag's
+// position itself and ends the signal there, so its answer is made here first
+// and then turned from a move into a copy.
+gboolean onDragMotion(GtkWidget* widget, GdkDragContext* context, gint x, gint y, guint time,
+                      Limit*) {
+    const gboolean handled = GTK_WIDGET_GET_CLASS(widget)->drag_motion(widget, context, x, y, time);
+    if (gdk_drag_context_get_selected_action(context) == GDK_ACTION_MOVE)
+        gdk_drag_status(context, GDK_ACTION_COPY, time);
+    return handled;
+}
+
 // The character under a point of the entry (widget coordinates).
 gint characterAt(GtkEntry* entry, int x, int y) {
     gint offsetX = 0, offsetY = 0;
@@ -91,6 +103,7 @@ void limitUntypedInput(wxTextCtrl* field, int capacity) {
     g_object_set_data_full(G_OBJECT(widget), "tq-input-limit", limit,
                            [](gpointer data) { delete static_cast<Limit*>(data); });
     g_signal_connect(widget, "insert-text", G_CALLBACK(onInsertText), limit);
+    g_signal_connect(widget, "drag-motion", G_CALLBACK(onDragMotion), limit);
     g_signal_connect(widget, "drag-data-received", G_CALLBACK(onDropBegins), limit);
     g_signal_connect_after(widget, "drag-data-received", G_CALLBACK(onDropEnds), limit);
 

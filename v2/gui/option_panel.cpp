@@ -29,6 +29,9 @@
 namespace {
 
 constexpr int kHelpIconSize = 14;
+// Kept free at each end of a group's title text, before the box's edge and the help button:
+// a title as wide as the row would touch them. A coloured title's band spans the margins.
+constexpr int kTitleMargin = 6;
 
 wxString text(int id) { return toWx(getText(id)); }
 
@@ -51,10 +54,17 @@ void setNumber(wxTextCtrl* field, int value) {
 
 int readNumber(const wxTextCtrl* field) { return parseLeadingInt(toBytes(field->GetValue())); }
 
-// The input's items, then those kept aside, read as if they ended its text.
+// Nothing but blanks and line breaks.
+bool isBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// The input's items, then those kept aside, read as if they ended its text. An input that the
+// user has emptied drops its items kept aside for good.
 std::vector<std::string> readList(const wxTextCtrl* input, const char* separator,
-                                  const std::vector<std::string>& keptAside) {
+                                  std::vector<std::string>& keptAside) {
     std::string text = toBytes(input->GetValue());
+    if (input->IsModified() && isBlank(text)) keptAside.clear();
     for (const std::string& item : keptAside) {
         text += separator;
         text += item;
@@ -100,32 +110,34 @@ struct FieldControl {
     std::vector<std::string> Settings::*list;
     wxCheckBox* FrameMain::*check;
     wxTextCtrl* FrameMain::*input;
-    // Lists: the separator of the items in the input, the longest item it shows, its label.
+    // Lists: the separator of the items in the input, the longest item it shows, its group's
+    // title and its label.
     const char* separator;
     std::size_t maxItemBytes;
+    TextId group;
     TextId label;
 };
 
 constexpr FieldControl number(int Settings::*field, wxTextCtrl* FrameMain::*input) {
-    return {field, nullptr, nullptr, input, nullptr, 0, 0};
+    return {field, nullptr, nullptr, input, nullptr, 0, 0, 0};
 }
 constexpr FieldControl checkBox(int Settings::*field, wxCheckBox* FrameMain::*check) {
-    return {field, nullptr, check, nullptr, nullptr, 0, 0};
+    return {field, nullptr, check, nullptr, nullptr, 0, 0, 0};
 }
 constexpr FieldControl list(std::vector<std::string> Settings::*field,
-                            wxTextCtrl* FrameMain::*input, TextId label) {
-    return {nullptr, field, nullptr, input, " ", kListInputItemBytes, label};
+                            wxTextCtrl* FrameMain::*input, TextId group, TextId label) {
+    return {nullptr, field, nullptr, input, " ", kListInputItemBytes, group, label};
 }
 constexpr FieldControl phraseList(std::vector<std::string> Settings::*field,
-                                  wxTextCtrl* FrameMain::*input, TextId label) {
-    return {nullptr, field, nullptr, input, "\n", kPhraseInputItemBytes, label};
+                                  wxTextCtrl* FrameMain::*input, TextId group, TextId label) {
+    return {nullptr, field, nullptr, input, "\n", kPhraseInputItemBytes, group, label};
 }
 
 const FieldControl kFieldControls[] = {
     checkBox(&Settings::m_skipActive, &FrameMain::m_skipCheck),
     number(&Settings::m_skipNbLettersMin, &FrameMain::m_skipNbLettersMinText),
     number(&Settings::m_skipNbLettersMax, &FrameMain::m_skipNbLettersMaxText),
-    list(&Settings::m_skipWords, &FrameMain::m_skipWordsText, kTextSkipList),
+    list(&Settings::m_skipWords, &FrameMain::m_skipWordsText, kTextSkipTitle, kTextSkipList),
     checkBox(&Settings::m_sameActive, &FrameMain::m_sameCheck),
     number(&Settings::m_sameNbLetters, &FrameMain::m_sameNbLettersText),
     number(&Settings::m_samePercent, &FrameMain::m_samePercentText),
@@ -137,11 +149,13 @@ const FieldControl kFieldControls[] = {
     checkBox(&Settings::m_wordsActive, &FrameMain::m_wordsCheck),
     number(&Settings::m_wordsLetterMin, &FrameMain::m_wordsLetterMinText),
     number(&Settings::m_wordsLetterMax, &FrameMain::m_wordsLetterMaxText),
-    list(&Settings::m_wordsList, &FrameMain::m_wordsListText, kTextWordsList),
-    list(&Settings::m_wordsPartsList, &FrameMain::m_wordsPartsListText, kTextWordsParts),
+    list(&Settings::m_wordsList, &FrameMain::m_wordsListText, kTextWordsTitle, kTextWordsList),
+    list(&Settings::m_wordsPartsList, &FrameMain::m_wordsPartsListText, kTextWordsTitle,
+         kTextWordsParts),
     checkBox(&Settings::m_phrasesActive, &FrameMain::m_phrasesCheck),
-    phraseList(&Settings::m_phrasesList, &FrameMain::m_phrasesListText, kTextPhrasesList),
-    list(&Settings::m_hiddenList, &FrameMain::m_hiddenListText, kTextHiddenList),
+    phraseList(&Settings::m_phrasesList, &FrameMain::m_phrasesListText, kTextPhrasesTitle,
+               kTextPhrasesList),
+    list(&Settings::m_hiddenList, &FrameMain::m_hiddenListText, kTextHiddenTitle, kTextHiddenList),
 };
 
 void enableAll(bool enabled, std::initializer_list<wxWindow*> windows) {
@@ -198,19 +212,22 @@ wxBoxSizer* addGroupHeader(wxPanel** groupBox, int titleTextId, wxSizer* sizer, 
     auto* titleRow = new wxBoxSizer(wxHORIZONTAL);
 
     wxWindow* title = nullptr;
+    int titleMargins = 0;
     if (titleCheck) {
-        titleRow->AddStretchSpacer(1);
+        titleRow->Add(kTitleMargin, 0, 1);
         auto* check = new wxCheckBox(box, titleTextId, text(titleTextId), wxDefaultPosition,
                                      wxDefaultSize, wxALIGN_CENTRE);
         *titleCheck = check;
         titleRow->Add(check, 0, wxEXPAND, 0);
-        titleRow->AddStretchSpacer(1);
+        titleRow->Add(kTitleMargin, 0, 1);
         title = check;
     } else {
         auto* label = new wxStaticText(box, wxID_ANY, text(titleTextId), wxDefaultPosition,
                                        wxDefaultSize, wxALIGN_CENTRE);
         titleRow->Add(label, 1, wxEXPAND, 0);
         title = label;
+        // Inside the label, whose text is centred.
+        titleMargins = 2 * kTitleMargin;
     }
     if (titleColour) title->SetBackgroundColour(*titleColour);
     wxFont bold;
@@ -223,7 +240,7 @@ wxBoxSizer* addGroupHeader(wxPanel** groupBox, int titleTextId, wxSizer* sizer, 
     title->SetOwnFont(bold);
     int boldWidth = 0;
     title->GetTextExtent(title->GetLabel(), &boldWidth, nullptr, nullptr, nullptr, &bold);
-    title->SetMinSize(wxSize(widthBefore + boldWidth - normalWidth, -1));
+    title->SetMinSize(wxSize(widthBefore + boldWidth - normalWidth + titleMargins, -1));
 
     auto* help =
         new wxBitmapButton(box, helpTextId, loadBitmap("ICON_HELP", kHelpIconSize),
@@ -406,7 +423,8 @@ void FrameMain::OnPhrasesCheck(wxCommandEvent&) {
     enableAll(m_phrasesCheck->GetValue(), {m_phrasesListText, m_phrasesListLabel});
 }
 
-void FrameMain::settingsToControls(const Settings& s) {
+std::vector<KeptAsideItem> FrameMain::settingsToControls(const Settings& s) {
+    std::vector<KeptAsideItem> putAside;
     for (const FieldControl& c : kFieldControls) {
         if (c.check) {
             (this->*c.check)->SetValue(s.*c.number == 1);
@@ -414,7 +432,12 @@ void FrameMain::settingsToControls(const Settings& s) {
             setNumber(this->*c.input, s.*c.number);
         } else {
             ListInputItems items = splitLongItems(s.*c.list, c.maxItemBytes);
-            (this->*c.input)->SetValue(toWx(listInputText(items.shown, c.separator)));
+            wxTextCtrl* input = this->*c.input;
+            input->SetValue(toWx(listInputText(items.shown, c.separator)));
+            // SetValue leaves an edited control marked as edited.
+            input->DiscardEdits();
+            for (const std::string& item : newlyKeptAside(m_keptAside.*c.list, items.keptAside))
+                putAside.push_back(keptAsideItem(c.group, c.label, item));
             m_keptAside.*c.list = std::move(items.keptAside);
         }
     }
@@ -426,6 +449,7 @@ void FrameMain::settingsToControls(const Settings& s) {
     OnDistantCheck(dummy);
     OnWordsCheck(dummy);
     OnPhrasesCheck(dummy);
+    return putAside;
 }
 
 Settings FrameMain::controlsToSettings() {
@@ -441,11 +465,13 @@ Settings FrameMain::controlsToSettings() {
     return s;
 }
 
-std::vector<KeptAsideItem> FrameMain::keptAsideItems() const {
-    std::vector<KeptAsideItem> items;
-    for (const FieldControl& c : kFieldControls) {
-        if (!c.list) continue;
-        for (const std::string& item : m_keptAside.*c.list) items.push_back({c.label, item.size()});
-    }
-    return items;
+void FrameMain::tellKeptAside(const std::vector<KeptAsideItem>& items) {
+    if (items.empty()) return;
+    // After the event being handled: at start, once the window is shown; after a click, once
+    // the press is over.
+    CallAfter([this, message = keptAsideMessage(items)] {
+        IconMessageDialog box(this, toWx(message), toWx(getText(kTextLongItemTitle)),
+                              wxOK | wxICON_WARNING);
+        box.ShowModal();
+    });
 }

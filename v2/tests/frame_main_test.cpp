@@ -1,5 +1,6 @@
 // The main window as built: shape, menus, tools, legend, fields, and "config.txt" at
 // start and at exit.
+#include <gtk/gtk.h>
 #include <wx/checkbox.h>
 #include <wx/display.h>
 #include <wx/gauge.h>
@@ -133,6 +134,52 @@ TEST_F(FrameTest, CheckToolsGetWideCellsAndTheActionBarKeepsItsTools) {
                     actionsBar->GetSize().x + topListBar->GetSize().x;
     EXPECT_EQ(row, frame->GetClientSize().x);
     EXPECT_EQ(topListBar->GetRect().GetRight(), frame->GetClientSize().x - 1);
+}
+
+namespace {
+
+// The tools of a toolbar that GTK shows in the bar itself, not in its overflow menu.
+int toolsInTheBar(wxToolBar* bar) {
+    GtkToolbar* toolbar = GTK_TOOLBAR(gtk_bin_get_child(GTK_BIN(bar->GetHandle())));
+    int shown = 0;
+    for (int i = 0; i < gtk_toolbar_get_n_items(toolbar); ++i) {
+        GtkWidget* item = GTK_WIDGET(gtk_toolbar_get_nth_item(toolbar, i));
+        if (!GTK_IS_SEPARATOR_TOOL_ITEM(item) && gtk_widget_get_child_visible(item) &&
+            gtk_widget_get_mapped(item))
+            ++shown;
+    }
+    return shown;
+}
+
+}  // namespace
+
+TEST_F(FrameTest, EveryToolStaysInItsBarFromTheMinimumSizeUp) {
+    FrameMain* frame = openFrame();
+    const int bars[] = {ID_TOOLBAR_SETTINGS, ID_TOOLBAR_ACTIONS, ID_TOOLBAR_TOPLIST};
+    for (const wxSize size : {wxSize(980, 730), wxSize(900, 500), wxSize(940, 600),
+                              wxSize(1400, 900), wxSize(900, 500)}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        frame->SetSize(size);
+        // Once the row fills the new width, and GTK has laid the toolbars out there too.
+        const auto laidOut = [frame, &bars] {
+            int row = frame->FindWindow(ID_LEGEND_PANEL)->GetSize().x;
+            for (const int id : bars) {
+                wxWindow* bar = frame->FindWindow(id);
+                if (gtk_widget_get_allocated_width(bar->GetHandle()) != bar->GetSize().x)
+                    return false;
+                row += bar->GetSize().x;
+            }
+            return row == frame->GetClientSize().x;
+        };
+        settle();
+        ASSERT_EQ(frame->GetSize(), size);
+        ASSERT_TRUE(pumpUntil(laidOut));
+        for (const int id : bars) {
+            auto* bar = static_cast<wxToolBar*>(frame->FindWindow(id));
+            const int tools = id == ID_TOOLBAR_ACTIONS ? 3 : 1;
+            EXPECT_EQ(toolsInTheBar(bar), tools) << "toolbar " << id;
+        }
+    }
 }
 
 TEST_F(FrameTest, LegendShowsTheFourMarkColours) {

@@ -112,8 +112,10 @@ inline void pressKey(wxWindow* focus, int keyCode) {
 }
 
 // A drag with the left button held, in small steps so that the toolkit starts
-// a drag and drop, then the drop.
-inline void dragMouse(const wxPoint& from, const wxPoint& to) {
+// a drag and drop, then the drop. SHIFT held (wxMOD_SHIFT) makes it a move; the
+// key goes down once the drag has started, since SHIFT with the press would
+// extend the selection instead.
+inline void dragMouse(const wxPoint& from, const wxPoint& to, int modifiers = wxMOD_NONE) {
     wxUIActionSimulator sim;
     sim.MouseMove(from);
     settle();
@@ -122,6 +124,10 @@ inline void dragMouse(const wxPoint& from, const wxPoint& to) {
     for (int step = 1; step <= 10; ++step) {
         sim.MouseMove(from + (to - from) * step / 10);
         settle();
+        if (step == 2 && (modifiers & wxMOD_SHIFT)) {
+            sim.KeyDown(WXK_SHIFT);
+            settle();
+        }
     }
     // A position reached while the target still answers the one before is
     // not taken: the end point is left and reached again once all is quiet.
@@ -134,4 +140,8 @@ inline void dragMouse(const wxPoint& from, const wxPoint& to) {
     for (int i = 0; i < 3; ++i) settle();
     sim.MouseUp();
     for (int i = 0; i < 3; ++i) settle();
+    if (modifiers & wxMOD_SHIFT) {
+        sim.KeyUp(WXK_SHIFT);
+        settle();
+    }
 }

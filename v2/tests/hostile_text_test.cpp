@@ -85,7 +85,7 @@ class ExpectBoundBox : public wxExpectModalBase<wxMessageDialog> {
   protected:
     int OnInvoked(wxMessageDialog* dialog) const override {
         EXPECT_EQ(dialog->GetMessage(), wxString::FromUTF8(kBoundMessage));
-        EXPECT_EQ(dialog->GetCaption(), "Informations sur le texte");
+        EXPECT_EQ(dialog->GetCaption(), wxString::FromUTF8("Paragraphe coloré en partie"));
         EXPECT_EQ(dialog->GetMessageDialogStyle() & (wxOK | wxCANCEL | wxYES_NO | wxICON_MASK),
                   wxOK | wxICON_INFORMATION);
         EXPECT_EQ(dialog->GetParent(), m_frame);

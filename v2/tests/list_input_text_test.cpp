@@ -71,21 +71,49 @@ TEST(ListInputText, ItemsPastTheBoundAreKeptAsideInTheirOrder) {
     }
 }
 
-TEST(ListInputText, MessageNamesEachKeptItemsListAndLength) {
+TEST(ListInputText, AWritingPutsAsideOnlyTheItemsNotKeptBefore) {
+    const std::string a = longWord(2001), b = longWord(2002);
+    struct Case {
+        List before, after, added;
+    };
+    const Case cases[] = {
+        {{}, {}, {}},       {{}, {a, b}, {a, b}}, {{a, b}, {b, a}, {}},
+        {{a}, {a, a}, {a}}, {{a, b}, {}, {}},     {{a}, {b}, {b}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(newlyKeptAside(c.before, c.after), c.added);
+}
+
+TEST(ListInputText, MessageNamesEachItemsGroupListStartAndLength) {
     EXPECT_EQ(keptAsideMessage({}), "");
+    const std::string word = longWord(2000000, true);
+    const KeptAsideItem item = keptAsideItem(kTextSkipTitle, kTextSkipList, word);
+    EXPECT_EQ(item.start, "abcdefghijklmnopqrstuvwxyzabcd");
+    EXPECT_EQ(item.characters, word.size());
+    EXPECT_EQ(keptAsideItem(kTextSkipTitle, kTextSkipList, std::string("ab\0c", 4)).start, "ab?c");
+    EXPECT_EQ(keptAsideMessage({item}),
+              bytesFromUtf8("La liste «\u00a0Liste à ignorer\u00a0» du groupe «\u00a0Mots à "
+                            "ignorer\u00a0» contient un élément de 2\u00a0000\u00a0000 "
+                            "caractères, trop long pour être affiché\u00a0: "
+                            "«\u00a0abcdefghijklmnopqrstuvwxyzabcd…\u00a0».\n"
+                            "Il n'apparaît pas dans la liste, mais il s'applique toujours et "
+                            "reste enregistré dans config.txt. Pour le retirer, videz le champ "
+                            "de la liste (tapez-y une espace s'il est déjà vide)\u00a0: il "
+                            "disparaîtra au prochain traitement ou à la fermeture du logiciel."));
+    // Two groups have a list labelled "Liste de mots".
     EXPECT_EQ(
-        keptAsideMessage({{kTextSkipList, 2000000}}),
+        keptAsideMessage({{kTextWordsTitle, kTextWordsList, "mot", 2001},
+                          {kTextHiddenTitle, kTextHiddenList, "autre", 123456789}}),
         bytesFromUtf8(
-            "La liste «\u00a0Liste à ignorer\u00a0» contient un élément de 2\u00a0000\u00a0000 "
-            "octets, trop long pour être affiché.\nIl n'apparaît pas dans la "
-            "liste mais reste dans config.txt et sert toujours."));
-    EXPECT_EQ(keptAsideMessage({{kTextWordsList, 2001}, {kTextPhrasesList, 123456789}}),
-              bytesFromUtf8(
-                  "La liste «\u00a0Liste de mots\u00a0» contient un élément de 2\u00a0001 octets, "
-                  "trop long pour être affiché.\nLa liste «\u00a0Liste d'expressions\u00a0» "
-                  "contient un élément de 123\u00a0456\u00a0789 octets, trop long pour être "
-                  "affiché.\nIls n'apparaissent pas dans leur liste mais restent dans "
-                  "config.txt et servent toujours."));
+            "La liste «\u00a0Liste de mots\u00a0» du groupe «\u00a0Recherche de mots\u00a0» "
+            "contient un élément de 2\u00a0001 caractères, trop long pour être affiché\u00a0: "
+            "«\u00a0mot…\u00a0».\n"
+            "La liste «\u00a0Liste de mots\u00a0» du groupe «\u00a0Répétitions cachées "
+            "temporairement\u00a0» contient un élément de 123\u00a0456\u00a0789 caractères, "
+            "trop long pour être affiché\u00a0: «\u00a0autre…\u00a0».\n"
+            "Ils n'apparaissent pas dans leur liste, mais ils s'appliquent toujours et restent "
+            "enregistrés dans config.txt. Pour retirer ceux d'une liste, videz son champ "
+            "(tapez-y une espace s'il est déjà vide)\u00a0: ils disparaîtront au prochain "
+            "traitement ou à la fermeture du logiciel."));
 }
 
 }  // namespace

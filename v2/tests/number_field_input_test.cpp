@@ -22,15 +22,20 @@ struct Case {
     const char* after;
 };
 
+// Cases in a row use other fields: two middle clicks on one field would make a double click.
 const Case kCases[] = {
     {"two characters", &FrameMain::m_skipNbLettersMinText /* 2 */, "",
      "4 dans le logiciel Tallyquill", "4 dans le logiciel", "4 "},
+    {"part of it", &FrameMain::m_closeDistanceText /* 4 */, "12", "Valeur 777888999 fin",
+     "777888999", "1277"},
     {"after the digit there", &FrameMain::m_samePercentText /* 3 */, "5", "12345", "12345", "512"},
     {"first line only", &FrameMain::m_closeDistanceText /* 4 */, "", "Valeur 12\n345 fin",
      "12\n345", "12"},
     {"full field", &FrameMain::m_samePercentText /* 3 */, "999", "Valeur 1", "1", "999"},
     {"what fits goes whole", &FrameMain::m_closeDistanceText /* 4 */, "7", "Valeur 12", "12",
      "712"},
+    {"nothing fits", &FrameMain::m_distantDistanceText /* 5 */, "12345", "Valeur 777888999 fin",
+     "777888999", "12345"},
 };
 
 class NumberFieldInputTest : public FrameTest {
@@ -72,14 +77,19 @@ TEST_F(NumberFieldInputTest, MiddleClickPastesWhatFitsOfThePrimarySelection) {
     }
 }
 
-TEST_F(NumberFieldInputTest, DropPutsInWhatFitsOfTheDraggedText) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        prepare(c);
-        TextCtrlCustom* main = m_frame->m_mainText;
-        dragMouse(characterScreenPoint(main, positionOf(main, c.selected)), fieldEnd(c));
-        EXPECT_EQ(field(c)->GetValue().utf8_string(), c.after);
-        EXPECT_EQ(main->GetValue().utf8_string(), c.text);  // copied, not moved
+// A move (SHIFT held) too is taken as a copy: the field takes what fits, and
+// the text it refused would otherwise be removed from where it came from.
+TEST_F(NumberFieldInputTest, DropPutsInWhatFitsOfTheDraggedTextAndTheSourceKeepsIt) {
+    for (const int modifiers : {wxMOD_NONE, wxMOD_SHIFT}) {
+        for (const Case& c : kCases) {
+            SCOPED_TRACE(std::string(c.name) + (modifiers == wxMOD_SHIFT ? ", moved" : ", copied"));
+            prepare(c);
+            TextCtrlCustom* main = m_frame->m_mainText;
+            dragMouse(characterScreenPoint(main, positionOf(main, c.selected)), fieldEnd(c),
+                      modifiers);
+            EXPECT_EQ(field(c)->GetValue().utf8_string(), c.after);
+            EXPECT_EQ(main->GetValue().utf8_string(), c.text);
+        }
     }
 }
 

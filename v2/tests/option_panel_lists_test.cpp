@@ -2,12 +2,16 @@
 // of megabytes and items too long to show, which must reach the window quickly, keep serving
 // and survive the save at exit.
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/modalhook.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/codec.h"
@@ -72,7 +76,8 @@ TEST_F(OptionPanelListsTest, ItemsTooLongToShowAreNamedAtStartAndSavedBackWhole)
     s.m_skipWords = {"je", word, "tu"};
     s.m_phrasesList = {"une phrase", phrase, "autre exemple"};
     writeSettings(s);
-    openFrameExpecting({{kTextSkipList, word.size()}, {kTextPhrasesList, phrase.size()}});
+    openFrameExpecting({keptAsideItem(kTextSkipTitle, kTextSkipList, word),
+                        keptAsideItem(kTextPhrasesTitle, kTextPhrasesList, phrase)});
     EXPECT_EQ(m_frame->m_skipWordsText->GetValue(), "je tu");
     EXPECT_EQ(m_frame->m_phrasesListText->GetValue(), "une phrase\nautre exemple");
     // Compared whole, not printed: a failure would show megabytes.
@@ -92,7 +97,7 @@ TEST_F(OptionPanelListsTest, ASearchedWordTooLongToShowIsStillSearched) {
     s.m_wordsActive = 1;
     s.m_wordsList = {"avait", word};
     writeSettings(s);
-    openFrameExpecting({{kTextWordsList, word.size()}});
+    openFrameExpecting({keptAsideItem(kTextWordsTitle, kTextWordsList, word)});
     EXPECT_EQ(m_frame->m_wordsListText->GetValue(), "avait");
     m_frame->m_mainText->ChangeValue(toWx("il " + word + " fin"));
     pressKey(m_frame->m_mainText, WXK_F5);
@@ -100,6 +105,109 @@ TEST_F(OptionPanelListsTest, ASearchedWordTooLongToShowIsStillSearched) {
     EXPECT_EQ(controlBackground(m_frame->m_mainText, 3 + static_cast<long>(word.size()) - 1),
               baseColour(MarkKind::Word));
     EXPECT_EQ(controlBackground(m_frame->m_mainText, 0), kWhite);
+}
+
+// Real keys to a field of the panel, which gets the pointer and the focus.
+void keysTo(wxTextCtrl* field, std::initializer_list<std::pair<int, int>> keys) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(field->GetScreenRect().GetPosition() + wxPoint(4, 4));
+    field->SetFocus();
+    settle();
+    for (const auto& [keyCode, modifiers] : keys) {
+        sim.Char(keyCode, modifiers);
+        settle();
+    }
+}
+
+const std::pair<int, int> kSelectAll{'A', wxMOD_CONTROL}, kPaste{'V', wxMOD_CONTROL},
+    kDelete{WXK_DELETE, wxMOD_NONE}, kSpace{' ', wxMOD_NONE}, kEnd{WXK_END, wxMOD_CONTROL};
+
+TEST_F(OptionPanelListsTest, AnItemPastedTooLongIsNamedWhenProcessedAndGoesWhenTheFieldIsEmptied) {
+    const std::string word(2500, 'z');
+    for (const bool processAfterEmptying : {false, true}) {
+        SCOPED_TRACE(processAfterEmptying ? "emptied, processed, closed" : "emptied, closed");
+        Settings s;
+        defaultSettings(s);
+        writeSettings(s);
+        openFrame();
+        wxTextCtrl* field = m_frame->m_skipWordsText;
+        const wxString shown = field->GetValue();
+        gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), word.c_str(), -1);
+        keysTo(field, {kEnd, kSpace, kPaste});
+        ASSERT_EQ(toBytes(field->GetValue()), toBytes(shown) + " " + word);
+        wxTEST_DIALOG(pressKey(m_frame->m_mainText, WXK_F5),
+                      ExpectKeptAside(
+                          keptAsideMessage({keptAsideItem(kTextSkipTitle, kTextSkipList, word)})));
+        EXPECT_EQ(field->GetValue(), shown);
+        const List read = m_frame->controlsToSettings().m_skipWords;
+        ASSERT_FALSE(read.empty());
+        EXPECT_TRUE(read.back() == word);
+        {
+            // Already named: a second processing says nothing.
+            ShownBoxes boxes;
+            pressKey(m_frame->m_mainText, WXK_F5);
+            EXPECT_EQ(boxes.count(), 0);
+        }
+        keysTo(field, {kSelectAll, kDelete});
+        ASSERT_EQ(field->GetValue(), "");
+        if (processAfterEmptying) {
+            pressKey(m_frame->m_mainText, WXK_F5);
+            EXPECT_TRUE(m_frame->controlsToSettings().m_skipWords.empty());
+        }
+        closeFrame();
+        EXPECT_EQ(savedValue(readFile("config.txt"), "m_skipWords"), "");
+    }
+}
+
+TEST_F(OptionPanelListsTest, ACtrlClickThatRewritesTheListNamesTheItemItPutsAside) {
+    openFrame();
+    const std::string word(kListInputItemBytes + 1, 'z');
+    m_frame->m_skipWordsText->ChangeValue(toWx("je " + word));
+    m_frame->m_mainText->ChangeValue("Un chat noir.");
+    wxTEST_DIALOG(
+        clickCharacter(m_frame->m_mainText, 4, wxMOD_CONTROL),
+        ExpectKeptAside(keptAsideMessage({keptAsideItem(kTextSkipTitle, kTextSkipList, word)})));
+    EXPECT_EQ(m_frame->m_skipWordsText->GetValue(), "je chat");
+    EXPECT_TRUE(m_frame->controlsToSettings().m_skipWords == List({"je", "chat", word}));
+}
+
+TEST_F(OptionPanelListsTest, AnItemKeptAsideAtStartStaysUntilItsFieldIsEmptied) {
+    const std::string word = longWord(kListInputItemBytes + 1);
+    struct Case {
+        const char* name;
+        List skipWords;
+        std::vector<std::pair<int, int>> keys;  // to the field, before closing
+        std::string saved;
+    };
+    const Case cases[] = {
+        {"untouched", {"je", word}, {}, "je " + word},
+        {"a word typed",
+         {"je", word},
+         {kEnd, kSpace, {'t', wxMOD_NONE}, {'u', wxMOD_NONE}},
+         "je tu " + word},
+        {"emptied", {"je", word}, {kSelectAll, kDelete}, ""},
+        {"left blank", {"je", word}, {kSelectAll, kSpace}, ""},
+        {"shown empty, untouched", {word}, {}, word},
+        {"shown empty, a space typed", {word}, {kSpace}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings s;
+        defaultSettings(s);
+        s.m_skipWords = c.skipWords;
+        writeSettings(s);
+        openFrameExpecting({keptAsideItem(kTextSkipTitle, kTextSkipList, word)});
+        {
+            // The field's value is unchanged by a processing: nothing more is said.
+            ShownBoxes boxes;
+            pressKey(m_frame->m_mainText, WXK_F5);
+            EXPECT_EQ(boxes.count(), 0);
+        }
+        for (const auto& [keyCode, modifiers] : c.keys)
+            keysTo(m_frame->m_skipWordsText, {{keyCode, modifiers}});
+        closeFrame();
+        EXPECT_TRUE(savedValue(readFile("config.txt"), "m_skipWords") == c.saved);
+    }
 }
 
 TEST_F(OptionPanelListsTest, ItemsUpToTheBoundAreShownWithoutAMessage) {

@@ -294,6 +294,35 @@ TEST_F(OptionPanelTest, SwitchesAndHelpButtonsBearTheirTextIds) {
     }
 }
 
+TEST_F(OptionPanelTest, EveryTitleKeepsAGapBeforeItsHelpButtonAndTheBoxEdge) {
+    const struct {
+        int title, help;
+    } groups[] = {{13, 14}, {21, 22}, {27, 28}, {32, 33}, {38, 39}, {49, 50}, {57, 58}};
+    for (const auto& g : groups) {
+        SCOPED_TRACE(g.title);
+        wxWindow* help = m_frame->m_optionsPanel->FindWindow(g.help);
+        ASSERT_NE(help, nullptr);
+        wxWindow* box = help->GetParent();
+        // The switch, or the label whose text is centred in it.
+        int left = 0, right = 0;
+        if (wxWindow* check = box->FindWindow(g.title)) {
+            left = check->GetPosition().x;
+            right = check->GetRect().GetRight();
+        } else {
+            wxWindow* label = nullptr;
+            for (wxWindow* child : box->GetChildren())
+                if (dynamic_cast<wxStaticText*>(child) && child->GetLabel() == uiText(g.title))
+                    label = child;
+            ASSERT_NE(label, nullptr);
+            const int text = label->GetTextExtent(label->GetLabel()).x;
+            left = label->GetPosition().x + (label->GetSize().x - text) / 2;
+            right = left + text - 1;
+        }
+        EXPECT_GE(help->GetPosition().x - right - 1, 6);
+        EXPECT_GE(left, 6);
+    }
+}
+
 TEST_F(OptionPanelTest, ListsAreNormalisedByARoundTrip) {
     const struct {
         const char* name;

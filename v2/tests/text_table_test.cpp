@@ -11,10 +11,10 @@
 namespace {
 
 // Ids that hold a text; every other number gives "".
-const std::set<TextId> kIds = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                               16, 17, 18, 19, 20, 21, 22, 25, 26, 27, 28, 30, 31, 32, 33,
-                               35, 36, 37, 38, 39, 42, 43, 44, 45, 46, 47, 48, 49, 50, 53,
-                               54, 57, 58, 60, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72};
+const std::set<TextId> kIds = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 16,
+                               17, 18, 19, 20, 21, 22, 25, 26, 27, 28, 30, 31, 32, 33, 35, 36,
+                               37, 38, 39, 42, 43, 44, 45, 46, 47, 48, 49, 50, 53, 54, 57, 58,
+                               60, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73};
 
 std::vector<std::string> splitLines(const std::string& s) {
     std::vector<std::string> lines(1);
@@ -119,7 +119,7 @@ TEST(TextTable, QuotedTextsAreExactWindows1252Bytes) {
 
 TEST(TextTable, TheIdsInUseGiveTextsAndOtherNumbersGiveNothing) {
     for (TextId id :
-         {-3, -1, 15, 23, 24, 29, 34, 40, 41, 51, 52, 55, 56, 59, 61, 73, 1000, INT_MIN, INT_MAX})
+         {-3, -1, 15, 23, 24, 29, 34, 40, 41, 51, 52, 55, 56, 59, 61, 74, 1000, INT_MIN, INT_MAX})
         EXPECT_EQ(getText(id), "") << "id " << id;
     for (TextId id = -3; id <= 75; ++id)
         EXPECT_EQ(!getText(id).empty(), kIds.count(id) == 1) << "id " << id;
@@ -143,8 +143,8 @@ TEST(TextTable, OnlyTheFormatTextsHoldPercentSigns) {
     EXPECT_EQ(countOf(getText(kTextStatsFormat), "%d"), 3u);
     EXPECT_EQ(countOf(getText(kTextAboutFormat), "%"), 1u);
     EXPECT_EQ(countOf(getText(kTextAboutFormat), "%s"), 1u);
-    EXPECT_EQ(countOf(getText(kTextLongItemLine), "%"), 2u);
-    EXPECT_EQ(countOf(getText(kTextLongItemLine), "%s"), 2u);
+    EXPECT_EQ(countOf(getText(kTextLongItemLine), "%"), 4u);
+    EXPECT_EQ(countOf(getText(kTextLongItemLine), "%s"), 4u);
     EXPECT_EQ(countOf(getText(kTextLongParagraphFormat), "%"), 2u);
     EXPECT_EQ(countOf(getText(kTextLongParagraphFormat), "%s"), 2u);
     for (TextId id : kIds) {

@@ -1,5 +1,5 @@
 // The three toolbars show the window's background colour on the screen.
-#include "gui/toolbar_background.h"
+#include "gui/toolbar_style.h"
 
 #include <gtk/gtk.h>
 
