@@ -270,32 +270,37 @@ void WxTextSurface::hold(long start, long end, Colour colour) {
 void WxTextSurface::applyStyle(GtkTextBuffer* buffer, long start, long end, Colour colour,
                                OldColours old) {
     if (start >= end) return;
-    if (old == OldColours::Unknown) {
-        removeBackgrounds(buffer, start, end);
-        ++m_tagChanges;
-    } else if (old == OldColours::Mirrored) {
+    if (old == OldColours::Mirrored) {
         // Only what changes, and only the tag that is there.
         for (long from = start; from < end;) {
             const Colour was = m_mirror->background(from);
             long to = from + 1;
             while (to < end && m_mirror->background(to) == was) ++to;
-            if (was != colour) {
-                if (was != kNoColour) {
-                    TagRange range = tagRange(buffer, from, to);
-                    gtk_text_buffer_remove_tag(buffer, backgroundTag(buffer, was), &range.from,
-                                               &range.to);
-                    ++m_tagChanges;
-                }
-                applyStyle(buffer, from, to, colour, OldColours::None);
-            }
+            changeBackground(buffer, from, to, was, colour);
             from = to;
         }
         return;
     }
-    if (colour == kNoColour) return;
+    if (old == OldColours::Unknown) {
+        removeBackgrounds(buffer, start, end);
+        ++m_tagChanges;
+    }
+    changeBackground(buffer, start, end, kNoColour, colour);
+}
+
+void WxTextSurface::changeBackground(GtkTextBuffer* buffer, long start, long end, Colour was,
+                                     Colour colour) {
+    if (was == colour) return;
+    // A tag change leaves the iters valid: both changes use one pair.
     TagRange range = tagRange(buffer, start, end);
-    gtk_text_buffer_apply_tag(buffer, backgroundTag(buffer, colour), &range.from, &range.to);
-    ++m_tagChanges;
+    if (was != kNoColour) {
+        gtk_text_buffer_remove_tag(buffer, backgroundTag(buffer, was), &range.from, &range.to);
+        ++m_tagChanges;
+    }
+    if (colour != kNoColour) {
+        gtk_text_buffer_apply_tag(buffer, backgroundTag(buffer, colour), &range.from, &range.to);
+        ++m_tagChanges;
+    }
 }
 
 void WxTextSurface::flush() {

@@ -114,6 +114,8 @@ class WxTextSurface : public TextSurface {
     // unknown (every background is taken off first).
     enum class OldColours { None, Mirrored, Unknown };
     void applyStyle(GtkTextBuffer* buffer, long start, long end, Colour colour, OldColours old);
+    // Takes was off a range and sets colour (kNoColour: none) in its place.
+    void changeBackground(GtkTextBuffer* buffer, long start, long end, Colour was, Colour colour);
     // Whether this pass reads from the mirror, decided once per pass.
     bool mirrorInUse() const;
     void checkMirror(const std::string& text) const;
