@@ -75,14 +75,15 @@ std::vector<wxWindow*> similarControls(FrameMain* f) {
 void typeInto(wxTextCtrl* input, const char* text, bool replace = true) {
     if (replace) input->ChangeValue(wxString());
     // Without a window manager the keyboard follows the pointer.
-    wxUIActionSimulator().MouseMove(input->GetScreenRect().GetPosition() +
-                                    wxPoint(6, input->GetSize().y / 2));
-    input->SetFocus();
-    pumpUntil([input] { return wxWindow::FindFocus() == input; }, 1000);
-    input->SetInsertionPointEnd();
     wxUIActionSimulator sim;
+    sim.MouseMove(input->GetScreenRect().GetPosition() + wxPoint(6, input->GetSize().y / 2));
+    settle();
+    input->SetFocus();
+    waitFor([input] { return wxWindow::FindFocus() == input; }, 5000,
+            "the input to take the focus");
+    input->SetInsertionPointEnd();
     sim.Text(text);
-    pumpUntil([] { return false; }, 100);
+    settle();
 }
 
 GdkCursorType cursorType(wxWindow* window) {
@@ -331,12 +332,12 @@ TEST_F(FrameTest, UncheckedSimilarWordsStartDisabledAndTheBoxEnablesThem) {
     wxCheckBox* box = frame->m_sameCheck;
     clickAt(box->GetScreenRect().GetPosition() + wxPoint(8, box->GetSize().y / 2));
     ASSERT_TRUE(pumpUntil([box] { return box->GetValue(); }));
-    pumpEvents(50);
+    settle();
     for (wxWindow* control : similarControls(frame)) EXPECT_TRUE(control->IsEnabled());
 
     clickAt(box->GetScreenRect().GetPosition() + wxPoint(8, box->GetSize().y / 2));
     ASSERT_TRUE(pumpUntil([box] { return !box->GetValue(); }));
-    pumpEvents(50);
+    settle();
     for (wxWindow* control : similarControls(frame)) EXPECT_FALSE(control->IsEnabled());
     // Their values stay and are saved.
     EXPECT_EQ(frame->m_sameNbLettersText->GetValue(), wxS("3"));
@@ -420,7 +421,7 @@ TEST_F(FrameTest, EveryControlShowsItsContentWholeAtTheOpeningSize) {
         EXPECT_GE(c.input->GetSize().x, c.nominal.x);
         EXPECT_GE(c.input->GetSize().y, c.nominal.y);
         c.input->ChangeValue(c.widest);
-        pumpEvents(30);
+        settle();
         GtkEntry* entry = GTK_ENTRY(c.input->GetHandle());
         GdkRectangle area;
         gtk_entry_get_text_area(entry, &area);
@@ -446,7 +447,7 @@ TEST_F(FrameTest, EveryControlShowsItsContentWholeAtTheOpeningSize) {
         EXPECT_EQ(column->GetSize().x, 100);
         column->ChangeValue(twelve);
     }
-    pumpEvents(100);
+    settle();
     for (TextCtrlTopList* column : frame->m_topListColumns) {
         const long lastLine = column->XYToPosition(0, 11);
         const wxPoint corner = column->PositionToCoords(lastLine);
@@ -467,7 +468,7 @@ TEST_F(FrameTest, ExtraHeightGoesToTheMainTextAlone) {
     const wxSize topBoxBefore = topBox->GetSize();
     frame->SetSize(wxSize(965, 800));
     ASSERT_TRUE(pumpUntil([frame] { return frame->GetSize() == wxSize(965, 800); }));
-    pumpEvents(100);
+    settle();
     EXPECT_EQ(panel->GetSize().y, panelBefore.y);
     EXPECT_EQ(frame->m_gauge->GetSize().y, gaugeBefore.y);
     EXPECT_EQ(frame->m_mainText->GetSize().y, textBefore.y + 200);
@@ -479,8 +480,9 @@ TEST_F(FrameTest, ExtraHeightGoesToTheMainTextAlone) {
 
     // At its smallest the window still shows every control.
     frame->SetSize(wxSize(300, 100));
-    pumpEvents(100);
-    EXPECT_EQ(frame->GetSize(), frame->GetMinSize());
+    waitFor([frame] { return frame->GetSize() == frame->GetMinSize(); }, 5000,
+            "the window to take its smallest size");
+    settle();
     EXPECT_LE(frame->m_gauge->GetRect().GetBottom(), frame->GetClientSize().y - 1);
     EXPECT_GE(frame->m_mainText->GetSize().y, 40);
 }

@@ -36,9 +36,36 @@ inline bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = 30
     }
 }
 
-// Lets the toolkit handle what is pending now (input, paints, layout).
-inline void pumpEvents(int milliseconds = 50) {
-    pumpUntil([] { return false; }, milliseconds);
+// Lets the toolkit handle events until the condition holds; when timeoutMs pass
+// first, fails the running test with what was awaited. Returns whether it holds.
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs,
+                    const std::string& awaited) {
+    if (pumpUntil(condition, timeoutMs)) return true;
+    ADD_FAILURE() << "gave up after " << timeoutMs << " ms waiting for " << awaited;
+    return false;
+}
+
+// Waits until the display has handled every request made so far (simulated
+// input included) and the toolkit every event they brought, and every event
+// that handling them brought in turn: a round trip to the display server finds
+// nothing left to handle, neither from the display nor posted in the program.
+// A round trip, not a pause, tells that the server is done: every event that
+// the requests before it bring is queued when it ends. Bounded by timeoutMs:
+// past it the test fails (returns whether all became quiet).
+inline bool settle(int timeoutMs = 30000) {
+    GdkDisplay* display = gdk_display_get_default();
+    const wxMilliClock_t end = wxGetLocalTimeMillis() + timeoutMs;
+    for (;;) {
+        wxTheApp->ProcessIdle();  // idle handlers may make requests too
+        gdk_display_sync(display);
+        if (!gtk_events_pending() && !wxTheApp->HasPendingEvents()) return true;
+        if (wxGetLocalTimeMillis() >= end) {
+            ADD_FAILURE() << "the toolkit was still busy after " << timeoutMs << " ms";
+            return false;
+        }
+        while (gtk_events_pending() && wxGetLocalTimeMillis() < end) gtk_main_iteration_do(FALSE);
+        wxTheApp->ProcessPendingEvents();
+    }
 }
 
 class FrameTest : public ::testing::Test {
@@ -64,8 +91,8 @@ class FrameTest : public ::testing::Test {
         if (show) {
             m_frame->Show(true);
             m_frame->Raise();
-            pumpUntil([this] { return m_frame->IsShownOnScreen(); });
-            pumpEvents(200);
+            waitFor([this] { return m_frame->IsShownOnScreen(); }, 5000, "the window to show");
+            settle();
         }
         return m_frame;
     }
@@ -113,10 +140,17 @@ class CountBoxes : public wxModalDialogHook {
 // UTF-8 test text to the toolkit's string.
 inline wxString wxUtf8(const std::string& utf8) { return wxString::FromUTF8(utf8.c_str()); }
 
-// Screen point inside the character at a position of a shown text control.
+// Screen point inside the character at a position of a shown text control,
+// once the control has scrolled it into view.
 inline wxPoint characterScreenPoint(wxTextCtrl* control, long position) {
     control->ShowPosition(position);
-    pumpEvents(30);
+    const auto inside = [control, position] {
+        const wxPoint corner = control->PositionToCoords(position);
+        return wxRect(control->GetClientSize())
+            .Contains(wxRect(corner, wxSize(3, control->GetCharHeight())));
+    };
+    settle();
+    waitFor(inside, 5000, "character " + std::to_string(position) + " to be scrolled into view");
     const wxPoint corner = control->PositionToCoords(position);
     return control->ClientToScreen(corner + wxPoint(2, control->GetCharHeight() / 2));
 }
@@ -125,9 +159,9 @@ inline wxPoint characterScreenPoint(wxTextCtrl* control, long position) {
 inline void clickAt(const wxPoint& screen) {
     wxUIActionSimulator sim;
     sim.MouseMove(screen);
-    pumpEvents(30);
+    settle();
     sim.MouseClick();
-    pumpEvents(60);
+    settle();
 }
 
 inline void clickCharacter(wxTextCtrl* control, long position) {
@@ -197,10 +231,10 @@ inline ShownMessage processWithButton(FrameMain* frame) {
     wxTEST_DIALOG(
         {
             clickAt(centreOnScreen(frame->m_processButton));
-            pumpUntil([&shown] { return shown.count > 0; });
+            waitFor([&shown] { return shown.count > 0; }, 20000, "the statistics box");
         },
         ExpectStatistics(&shown));
-    pumpEvents(50);
+    settle();
     return shown;
 }
 
@@ -211,10 +245,10 @@ inline ShownMessage processWithButton(FrameMain* frame, ShownMessage& note) {
     wxTEST_DIALOG(
         {
             clickAt(centreOnScreen(frame->m_processButton));
-            pumpUntil([&note] { return note.count > 0; });
+            waitFor([&note] { return note.count > 0; }, 20000, "the note about the long paragraph");
         },
         ExpectStatistics(&shown), ExpectStatistics(&note));
-    pumpEvents(50);
+    settle();
     return shown;
 }
 
@@ -240,7 +274,9 @@ class DialogWatch : public wxTimer {
             if (auto* d = dynamic_cast<D*>(window)) dialog = d;
         if (dialog == nullptr || !dialog->IsShown()) return;
         position = realPosition(dialog);
-        if (position != m_expected && ++m_ticks < 100) return;
+        // Bounded: a dialog elsewhere is looked at after 5 s, and the test fails.
+        if (m_shownAt == 0) m_shownAt = wxGetLocalTimeMillis();
+        if (position != m_expected && wxGetLocalTimeMillis() - m_shownAt < 5000) return;
         Stop();
         m_inspect(dialog);
         seen = true;
@@ -253,7 +289,7 @@ class DialogWatch : public wxTimer {
   private:
     wxPoint m_expected;
     std::function<void(D*)> m_inspect;
-    int m_ticks = 0;
+    wxMilliClock_t m_shownAt = 0;
 };
 
 inline void sendMenu(FrameMain* frame, int id) {

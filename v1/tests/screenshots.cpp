@@ -16,9 +16,27 @@ std::string outputPath(const char* name) {
     return std::string(dir != nullptr ? dir : ".") + "/" + name;
 }
 
+// Waits until every shown window has been painted once more: paints follow the
+// frame clock, not the events that settle() waits for.
+void paintAll() {
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (!window->IsShownOnScreen()) continue;
+        GdkFrameClock* clock = gtk_widget_get_frame_clock(window->GetHandle());
+        if (clock == nullptr) continue;
+        bool painted = false;
+        const gulong id = g_signal_connect_swapped(
+            clock, "after-paint", G_CALLBACK(+[](bool* done) { *done = true; }), &painted);
+        gtk_widget_queue_draw(window->GetHandle());
+        waitFor([&painted] { return painted; }, 5000, "the window to be painted");
+        g_signal_handler_disconnect(clock, id);
+    }
+}
+
 // The screen inside the rectangle, as the X server has it, into a PNG file.
 void capture(const wxRect& rect, const char* name) {
-    pumpEvents(300);
+    settle();
+    paintAll();
+    settle();
     GdkPixbuf* picture = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y,
                                                     rect.width, rect.height);
     ASSERT_NE(picture, nullptr);
@@ -39,7 +57,7 @@ class Screenshot : public FrameTest {
     template <class D>
     void captureDialog(int menuId, const wxPoint& offset, const char* name) {
         DialogWatch<D> watch(realPosition(m_frame) + offset, [this, name](D* dialog) {
-            pumpEvents(300);
+            settle();
             capture(screenRect(m_frame).Union(screenRect(dialog)), name);
         });
         watch.Start(20);
