@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
 #include <wx/textctrl.h>
 
 #include <array>
-#include <chrono>
 #include <cstring>
 #include <ostream>
 #include <string>
