@@ -50,8 +50,11 @@ bool waitFor(Condition condition, int timeoutMs, const std::string& awaited) {
 // nothing left to handle, neither from the display nor posted in the program.
 // A round trip, not a pause, tells that the server is done: every event that
 // the requests before it bring is queued when it ends. Bounded by timeoutMs:
-// past it the test fails (returns whether all became quiet).
-inline bool settle(int timeoutMs = 30000) {
+// past it the test fails (returns whether all became quiet). The bound is for
+// a toolkit that never comes to rest, not a pace: laying out a paragraph of a
+// million characters keeps it busy for over 30 s under the sanitizers on a
+// loaded machine.
+inline bool settle(int timeoutMs = 120000) {
     GdkDisplay* display = gdk_display_get_default();
     const wxMilliClock_t end = wxGetLocalTimeMillis() + timeoutMs;
     for (;;) {
