@@ -219,7 +219,7 @@ TEST_F(CommandsTest, AboutBoxOpensAtItsOffsetWithItsTextAndLink) {
     sendMenu(m_frame, ID_ABOUT);
     EXPECT_TRUE(watch.seen);
     EXPECT_EQ(watch.position, wxPoint(350, 220));
-    pumpEvents(50);
+    settle();
     EXPECT_TRUE(m_frame->IsEnabled());
     EXPECT_EQ(realPosition(m_frame), wxPoint(200, 120));
     EXPECT_EQ(m_frame->GetSize(), wxSize(765, 600));
@@ -263,7 +263,7 @@ TEST_F(CommandsTest, HelpDialogOpensAtItsOffsetWithItsThreeTextsWhole) {
     sendMenu(m_frame, ID_HELP);
     EXPECT_TRUE(watch.seen);
     EXPECT_EQ(watch.position, at + wxPoint(50, 50));
-    pumpEvents(50);
+    settle();
     EXPECT_TRUE(m_frame->IsEnabled());
     EXPECT_EQ(realPosition(m_frame), at);
 }
@@ -299,7 +299,7 @@ TEST_F(CommandsTest, DonateWithNoBrowserSetShowsNothing) {
     auto* problems = new CountProblems;
     wxLog* previous = wxLog::SetActiveTarget(problems);
     sendMenu(m_frame, ID_DONATE);
-    pumpEvents(300);
+    settle();
     wxLog::FlushActive();
     wxLog::SetActiveTarget(previous);
     EXPECT_EQ(problems->count, 0);

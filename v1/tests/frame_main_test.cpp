@@ -318,12 +318,12 @@ TEST_F(FrameTest, UncheckedSimilarWordsStartDisabledAndTheBoxEnablesThem) {
     wxCheckBox* box = frame->m_sameCheck;
     clickAt(box->GetScreenRect().GetPosition() + wxPoint(8, box->GetSize().y / 2));
     ASSERT_TRUE(pumpUntil([box] { return box->GetValue(); }));
-    pumpEvents(50);
+    settle();
     for (wxWindow* control : similarControls(frame)) EXPECT_TRUE(control->IsEnabled());
 
     clickAt(box->GetScreenRect().GetPosition() + wxPoint(8, box->GetSize().y / 2));
     ASSERT_TRUE(pumpUntil([box] { return !box->GetValue(); }));
-    pumpEvents(50);
+    settle();
     for (wxWindow* control : similarControls(frame)) EXPECT_FALSE(control->IsEnabled());
     // Their values stay and are saved.
     EXPECT_EQ(frame->m_sameNbLettersText->GetValue(), wxS("3"));
@@ -407,7 +407,7 @@ TEST_F(FrameTest, EveryControlShowsItsContentWholeAtTheOpeningSize) {
         EXPECT_GE(c.input->GetSize().x, c.nominal.x);
         EXPECT_GE(c.input->GetSize().y, c.nominal.y);
         c.input->ChangeValue(c.widest);
-        pumpEvents(30);
+        settle();
         GtkEntry* entry = GTK_ENTRY(c.input->GetHandle());
         GdkRectangle area;
         gtk_entry_get_text_area(entry, &area);
@@ -433,7 +433,7 @@ TEST_F(FrameTest, EveryControlShowsItsContentWholeAtTheOpeningSize) {
         EXPECT_EQ(column->GetSize().x, 100);
         column->ChangeValue(twelve);
     }
-    pumpEvents(100);
+    settle();
     for (TextCtrlTopList* column : frame->m_topListColumns) {
         const long lastLine = column->XYToPosition(0, 11);
         const wxPoint corner = column->PositionToCoords(lastLine);
@@ -454,7 +454,7 @@ TEST_F(FrameTest, ExtraHeightGoesToTheMainTextAlone) {
     const wxSize topBoxBefore = topBox->GetSize();
     frame->SetSize(wxSize(965, 800));
     ASSERT_TRUE(pumpUntil([frame] { return frame->GetSize() == wxSize(965, 800); }));
-    pumpEvents(100);
+    settle();
     EXPECT_EQ(panel->GetSize().y, panelBefore.y);
     EXPECT_EQ(frame->m_gauge->GetSize().y, gaugeBefore.y);
     EXPECT_EQ(frame->m_mainText->GetSize().y, textBefore.y + 200);
@@ -466,8 +466,9 @@ TEST_F(FrameTest, ExtraHeightGoesToTheMainTextAlone) {
 
     // At its smallest the window still shows every control.
     frame->SetSize(wxSize(300, 100));
-    pumpEvents(100);
-    EXPECT_EQ(frame->GetSize(), frame->GetMinSize());
+    waitFor([frame] { return frame->GetSize() == frame->GetMinSize(); }, 5000,
+            "the window to take its smallest size");
+    settle();
     EXPECT_LE(frame->m_gauge->GetRect().GetBottom(), frame->GetClientSize().y - 1);
     EXPECT_GE(frame->m_mainText->GetSize().y, 40);
 }
@@ -494,7 +495,9 @@ TEST_F(FrameTest, TopWordColumnsLeaveTheirGroupsFrameWhole) {
     // As drawn: the line's colour on the right edge, beside the last column, is found along the
     // left edge and the bottom edge too.
     const wxRect onScreen(box->ClientToScreen(wxPoint(0, 0)), box->GetSize());
-    pumpEvents(100);
+    settle();
+    paintAll();
+    settle();
     GdkPixbuf* picture = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), onScreen.x,
                                                     onScreen.y, onScreen.width, onScreen.height);
     ASSERT_NE(picture, nullptr);

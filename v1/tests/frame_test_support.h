@@ -36,56 +36,123 @@ inline bool pumpUntil(const std::function<bool()>& condition, int timeoutMs = 30
     }
 }
 
-// Lets the toolkit handle what is pending now (input, paints, layout).
-inline void pumpEvents(int milliseconds = 50) {
-    pumpUntil([] { return false; }, milliseconds);
+// Lets the toolkit handle events until the condition holds; when timeoutMs pass
+// first, fails the running test with what was awaited. Returns whether it holds.
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs,
+                    const std::string& awaited) {
+    if (pumpUntil(condition, timeoutMs)) return true;
+    ADD_FAILURE() << "gave up after " << timeoutMs << " ms waiting for " << awaited;
+    return false;
 }
 
-// Lets the toolkit answer what the display has for it, until nothing is left (the display
-// asked again each round, so that replies to the last requests are in) or the time runs out.
-inline void settle(int timeoutMs = 3000) {
-    gdk_display_sync(gdk_display_get_default());
-    int quiet = 0;
-    pumpUntil(
-        [&quiet] {
-            quiet = !gtk_events_pending() && !wxTheApp->Pending() ? quiet + 1 : 0;
-            return quiet >= 3;
-        },
-        timeoutMs);
+// Waits until the display has handled every request made so far (simulated
+// input included) and the toolkit every event they brought, and every event
+// that handling them brought in turn: a round trip to the display server finds
+// nothing left to handle, neither from the display nor posted in the program.
+// A round trip, not a pause, tells that the server is done: every event that
+// the requests before it bring is queued when it ends. Bounded by timeoutMs:
+// past it the test fails (returns whether all became quiet). The bound is for
+// a toolkit that never comes to rest, not a pace: laying out a paragraph of a
+// million characters keeps it busy for over 30 s under the sanitizers on a
+// loaded machine.
+inline bool settle(int timeoutMs = 120000) {
+    GdkDisplay* display = gdk_display_get_default();
+    const wxMilliClock_t end = wxGetLocalTimeMillis() + timeoutMs;
+    for (;;) {
+        wxTheApp->ProcessIdle();  // idle handlers may make requests too
+        gdk_display_sync(display);
+        if (!gtk_events_pending() && !wxTheApp->HasPendingEvents()) return true;
+        if (wxGetLocalTimeMillis() >= end) {
+            ADD_FAILURE() << "the toolkit was still busy after " << timeoutMs << " ms";
+            return false;
+        }
+        while (gtk_events_pending() && wxGetLocalTimeMillis() < end) gtk_main_iteration_do(FALSE);
+        wxTheApp->ProcessPendingEvents();
+    }
 }
+
+// Waits until every shown window has been painted once more: paints follow the
+// frame clock, not the events that settle() waits for.
+inline void paintAll() {
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (!window->IsShownOnScreen()) continue;
+        GdkFrameClock* clock = gtk_widget_get_frame_clock(window->GetHandle());
+        if (clock == nullptr) continue;
+        bool painted = false;
+        const gulong id = g_signal_connect_swapped(
+            clock, "after-paint", G_CALLBACK(+[](bool* done) { *done = true; }), &painted);
+        gtk_widget_queue_draw(window->GetHandle());
+        waitFor([&painted] { return painted; }, 5000, "the window to be painted");
+        g_signal_handler_disconnect(clock, id);
+    }
+}
+
+// Whether a drag has begun and ended, seen through emission hooks on every
+// widget's drag signals while it lives.
+class DragWatch {
+  public:
+    DragWatch() : m_begin(hook("drag-begin")), m_end(hook("drag-end")) {}
+    ~DragWatch() {
+        for (const Hook& h : {m_begin, m_end}) g_signal_remove_emission_hook(h.signal, h.id);
+    }
+    DragWatch(const DragWatch&) = delete;
+    DragWatch& operator=(const DragWatch&) = delete;
+
+    bool begun = false;
+    bool ended = false;
+
+  private:
+    struct Hook {
+        guint signal;
+        gulong id;
+    };
+    Hook hook(const char* name) {
+        const guint signal = g_signal_lookup(name, GTK_TYPE_WIDGET);
+        return {signal, g_signal_add_emission_hook(signal, 0, &DragWatch::seen, this, nullptr)};
+    }
+    static gboolean seen(GSignalInvocationHint* hint, guint, const GValue*, gpointer data) {
+        auto* self = static_cast<DragWatch*>(data);
+        if (hint->signal_id == self->m_begin.signal) self->begun = true;
+        if (hint->signal_id == self->m_end.signal) self->ended = true;
+        return TRUE;  // stays
+    }
+    Hook m_begin;
+    Hook m_end;
+};
 
 // A drag with the left button held from one screen point to another, in steps so that GTK
 // starts a drag and drop, then the drop. With wxMOD_SHIFT the drag is a move: the key goes
-// down once the drag has started (with the press it would extend the selection).
+// down once the drag has begun (with the press it would extend the selection). Each step
+// waits for what the next one needs: the drag has begun; the pointer is at the drop point
+// and the toolkit is quiet; the drop has been handled and the drag has ended.
 inline void dragMouse(const wxPoint& from, const wxPoint& to, int modifiers = wxMOD_NONE) {
+    constexpr int kBoundMs = 5000;
+    const bool move = (modifiers & wxMOD_SHIFT) != 0;
+    DragWatch drag;
     wxUIActionSimulator sim;
     sim.MouseMove(from);
     settle();
     sim.MouseDown();
     settle();
-    const bool move = (modifiers & wxMOD_SHIFT) != 0;
-    for (int step = 1; step <= 10; ++step) {
+    for (int step = 1; step < 10; ++step) {
         sim.MouseMove(from + (to - from) * step / 10);
         settle();
-        if (step == 2 && move) {
+    }
+    if (waitFor([&drag] { return drag.begun; }, kBoundMs, "the drag to begin")) {
+        if (move) {
             sim.KeyDown(WXK_SHIFT);
             settle();
         }
-    }
-    // Each step takes messages back and forth between the drag's source and its target, and
-    // a position reached while the target still answers the one before is not taken: the end
-    // point is left and reached again once all is quiet.
-    for (int i = 0; i < 3; ++i) settle();
-    sim.MouseMove(to + wxPoint(1, 0));
-    for (int i = 0; i < 3; ++i) settle();
-    sim.MouseMove(to);
-    for (int i = 0; i < 3; ++i) settle();
-    sim.MouseUp();
-    for (int i = 0; i < 3; ++i) settle();
-    if (move) {
-        sim.KeyUp(WXK_SHIFT);
+        sim.MouseMove(to);
         settle();
     }
+    sim.MouseUp();
+    if (drag.begun) {
+        waitFor([&drag] { return drag.ended; }, kBoundMs,
+                "the drop to be handled and the drag to end");
+        if (move) sim.KeyUp(WXK_SHIFT);
+    }
+    settle();
 }
 
 class FrameTest : public ::testing::Test {
@@ -111,8 +178,8 @@ class FrameTest : public ::testing::Test {
         if (show) {
             m_frame->Show(true);
             m_frame->Raise();
-            pumpUntil([this] { return m_frame->IsShownOnScreen(); });
-            pumpEvents(200);
+            waitFor([this] { return m_frame->IsShownOnScreen(); }, 5000, "the window to show");
+            settle();
         }
         return m_frame;
     }
@@ -207,30 +274,29 @@ inline wxString wxUtf8(const std::string& utf8) { return wxString::FromUTF8(utf8
 inline void typeInto(wxTextCtrl* input, const char* text, bool replace = true) {
     if (replace) input->ChangeValue(wxString());
     // Without a window manager the keyboard follows the pointer.
-    wxUIActionSimulator().MouseMove(input->GetScreenRect().GetPosition() +
-                                    wxPoint(6, input->GetSize().y / 2));
-    input->SetFocus();
-    pumpUntil([input] { return wxWindow::FindFocus() == input; }, 1000);
-    input->SetInsertionPointEnd();
     wxUIActionSimulator sim;
+    sim.MouseMove(input->GetScreenRect().GetPosition() + wxPoint(6, input->GetSize().y / 2));
+    settle();
+    input->SetFocus();
+    waitFor([input] { return wxWindow::FindFocus() == input; }, 5000,
+            "the input to take the focus");
+    input->SetInsertionPointEnd();
     sim.Text(text);
-    pumpUntil([] { return false; }, 100);
+    settle();
 }
 
-// Screen point inside the character at a position of a shown text control.
-// On a long text GTK scrolls once it has measured the lines above: the point is
-// taken once the character is inside the view at the same place twice running.
+// Screen point inside the character at a position of a shown text control,
+// once the control has scrolled it into view.
 inline wxPoint characterScreenPoint(wxTextCtrl* control, long position) {
-    wxPoint corner(-1, -1);
-    pumpUntil(
-        [&] {
-            control->ShowPosition(position);
-            const wxPoint now = control->PositionToCoords(position);
-            const bool settled = now == corner && wxRect(control->GetClientSize()).Contains(now);
-            corner = now;
-            return settled;
-        },
-        10000);
+    control->ShowPosition(position);
+    const auto inside = [control, position] {
+        const wxPoint corner = control->PositionToCoords(position);
+        return wxRect(control->GetClientSize())
+            .Contains(wxRect(corner, wxSize(3, control->GetCharHeight())));
+    };
+    settle();
+    waitFor(inside, 5000, "character " + std::to_string(position) + " to be scrolled into view");
+    const wxPoint corner = control->PositionToCoords(position);
     return control->ClientToScreen(corner + wxPoint(2, control->GetCharHeight() / 2));
 }
 
@@ -238,9 +304,9 @@ inline wxPoint characterScreenPoint(wxTextCtrl* control, long position) {
 inline void clickAt(const wxPoint& screen) {
     wxUIActionSimulator sim;
     sim.MouseMove(screen);
-    pumpEvents(30);
+    settle();
     sim.MouseClick();
-    pumpEvents(60);
+    settle();
 }
 
 inline void clickCharacter(wxTextCtrl* control, long position) {
@@ -310,10 +376,10 @@ inline ShownMessage processWithButton(FrameMain* frame) {
     wxTEST_DIALOG(
         {
             clickAt(centreOnScreen(frame->m_processButton));
-            pumpUntil([&shown] { return shown.count > 0; });
+            waitFor([&shown] { return shown.count > 0; }, 20000, "the statistics box");
         },
         ExpectStatistics(&shown));
-    pumpEvents(50);
+    settle();
     return shown;
 }
 
@@ -324,10 +390,10 @@ inline ShownMessage processWithButton(FrameMain* frame, ShownMessage& note) {
     wxTEST_DIALOG(
         {
             clickAt(centreOnScreen(frame->m_processButton));
-            pumpUntil([&note] { return note.count > 0; });
+            waitFor([&note] { return note.count > 0; }, 20000, "the note about the long paragraph");
         },
         ExpectStatistics(&shown), ExpectStatistics(&note));
-    pumpEvents(50);
+    settle();
     return shown;
 }
 
@@ -353,7 +419,9 @@ class DialogWatch : public wxTimer {
             if (auto* d = dynamic_cast<D*>(window)) dialog = d;
         if (dialog == nullptr || !dialog->IsShown()) return;
         position = realPosition(dialog);
-        if (position != m_expected && ++m_ticks < 100) return;
+        // Bounded: a dialog elsewhere is looked at after 5 s, and the test fails.
+        if (m_shownAt == 0) m_shownAt = wxGetLocalTimeMillis();
+        if (position != m_expected && wxGetLocalTimeMillis() - m_shownAt < 5000) return;
         Stop();
         m_inspect(dialog);
         seen = true;
@@ -366,7 +434,7 @@ class DialogWatch : public wxTimer {
   private:
     wxPoint m_expected;
     std::function<void(D*)> m_inspect;
-    int m_ticks = 0;
+    wxMilliClock_t m_shownAt = 0;
 };
 
 inline void sendMenu(FrameMain* frame, int id) {

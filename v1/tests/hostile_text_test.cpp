@@ -77,7 +77,7 @@ class HostileTextTest : public FrameTest {
     // The note on long paragraphs that the processing showed (count 0 when none).
     ShownMessage processAndCompare(const std::string& utf8) {
         main()->ChangeValue(wxString::FromUTF8(utf8.c_str(), utf8.size()));
-        pumpEvents(50);
+        settle();
         const std::string bytes = toBytes(main()->GetValue());
         EXPECT_EQ(static_cast<long>(bytes.size()), main()->GetLastPosition());
         m_past = pastTheBound(main()->GetValue());

@@ -79,9 +79,9 @@ TEST_F(LongWordWrapTest, FollowsTheLongestWordThroughEveryKindOfChange) {
     sim.Char(WXK_BACK);
     pumpUntil([this] { return wrap() == GTK_WRAP_CHAR; });
     EXPECT_EQ(wrap(), GTK_WRAP_CHAR);
-    pumpEvents(100);
+    settle();
     main()->Clear();
-    pumpEvents(100);
+    settle();
     EXPECT_EQ(wrap(), GTK_WRAP_WORD_CHAR);
 }
 

@@ -21,7 +21,9 @@ std::string outputPath(const char* name) {
 
 // The screen inside the rectangle, as the X server has it, into a PNG file.
 void capture(const wxRect& rect, const char* name) {
-    pumpEvents(300);
+    settle();
+    paintAll();
+    settle();
     GdkPixbuf* picture = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.x, rect.y,
                                                     rect.width, rect.height);
     ASSERT_NE(picture, nullptr);
@@ -42,7 +44,7 @@ class Screenshot : public FrameTest {
     template <class D>
     void captureDialog(int menuId, const wxPoint& offset, const char* name) {
         DialogWatch<D> watch(realPosition(m_frame) + offset, [this, name](D* dialog) {
-            pumpEvents(300);
+            settle();
             capture(screenRect(m_frame).Union(screenRect(dialog)), name);
         });
         watch.Start(20);

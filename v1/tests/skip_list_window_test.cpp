@@ -74,7 +74,7 @@ TEST_F(SkipListWindowTest, WordTooLongToShowIsNamedAtStartStillSkippedAndSavedBa
         },
         ExpectMessageBox(&shown, wxS("the long word box")));
     CountBoxes more;
-    pumpEvents(100);
+    settle();
     EXPECT_EQ(more.count, 0);
     EXPECT_EQ(toBytes(shown.message), keptAsideMessage({word, small}));
     EXPECT_EQ(shown.caption, wxS("Élément de liste trop long"));

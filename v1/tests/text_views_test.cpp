@@ -34,7 +34,7 @@ class ClickTest : public FrameTest {
         FrameTest::SetUp();
         openFrame();
         main()->ChangeValue(wxUtf8(clickText()));
-        pumpEvents(50);
+        settle();
         processWithButton(m_frame);
     }
     TextCtrlCustom* main() { return m_frame->m_mainText; }
@@ -171,7 +171,7 @@ TEST_F(ClickTest, SkippedWordsAndTheLastWordAreHighlightedLikeAnyOther) {
 TEST_F(ClickTest, EmptyTextHighlightsNothing) {
     clickWord(positionOf(main(), "Maison"));
     main()->ChangeValue(wxString());
-    pumpEvents(50);
+    settle();
     clickAt(centreOnScreen(main()));
     EXPECT_TRUE(m_frame->m_highlightedWord.empty());
     EXPECT_TRUE(main()->GetValue().empty());
@@ -208,13 +208,13 @@ TEST_F(ClickTest, ClickStillMovesTheCaretAndADragSelects) {
     const long rouge = positionOf(main(), "rouge");
     wxUIActionSimulator sim;
     sim.MouseMove(characterScreenPoint(main(), bleue));
-    pumpEvents(30);
+    settle();
     sim.MouseDown();
-    pumpEvents(60);
+    settle();
     sim.MouseMove(characterScreenPoint(main(), rouge + 3));
-    pumpEvents(60);
+    settle();
     sim.MouseUp();
-    pumpEvents(60);
+    settle();
     long from = -1;
     long to = -1;
     main()->GetSelection(&from, &to);

@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
-#include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
 #include <wx/textctrl.h>
 
 #include <array>
-#include <chrono>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -21,23 +19,13 @@
 #include "core/settings.h"
 #include "core/word_info.h"
 #include "gui/wx_convert.h"
+#include "tests/frame_test_support.h"
 
 inline void PrintTo(const Colour& c, std::ostream* os) {
     *os << "(" << int{c.r} << "," << int{c.g} << "," << int{c.b} << ")";
 }
 
 namespace {
-
-// Handles pending events until none is left or the time is up.
-void pumpEvents(int milliseconds) {
-    wxEventLoopGuarantor loop;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < until) {
-        if (!wxTheApp->Pending()) break;
-        wxTheApp->Dispatch();
-    }
-    wxTheApp->ProcessIdle();
-}
 
 class NullProgress : public ProgressSink {
   public:
@@ -70,11 +58,12 @@ class WxTextSurfaceTest : public ::testing::Test {
         m_text = new wxTextCtrl(m_frame, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                 wxSize(480, 360), wxTE_MULTILINE | wxTE_RICH2);
         m_frame->Show();
-        pumpEvents(100);
+        waitFor([this] { return m_frame->IsShownOnScreen(); }, 5000, "the window to show");
+        settle();
     }
     void TearDown() override {
         m_frame->Destroy();
-        pumpEvents(20);
+        settle();
     }
 
     // What the control itself reports at pos.
@@ -334,10 +323,11 @@ TEST_F(WxTextSurfaceTest, TextIsOneBytePerCharacter) {
 
 TEST_F(WxTextSurfaceTest, HidingTheFocusedControlGivesTheFocusBack) {
     m_text->SetFocus();
-    pumpEvents(100);
-    if (wxWindow::FindFocus() != m_text) GTEST_SKIP() << "no focus without a window manager";
+    settle();
+    if (!pumpUntil([this] { return wxWindow::FindFocus() == m_text; }, 2000))
+        GTEST_SKIP() << "no focus without a window manager";
     process("maison maison");
-    pumpEvents(100);
+    settle();
     EXPECT_EQ(wxWindow::FindFocus(), m_text);
 }
 

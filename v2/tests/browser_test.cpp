@@ -67,15 +67,10 @@ class NoBrowserTest : public FrameTest {
         restoreEnv("BROWSER", m_browser);
         FrameTest::TearDown();
     }
-    // What was logged, once the command's messages would have come (a
-    // message, or a new window, ends the wait early).
-    std::vector<std::string> logged(int shownBefore) {
-        pumpUntil(
-            [&] {
-                wxLog::FlushActive();
-                return !m_log->messages.empty() || shownTopLevels() > shownBefore;
-            },
-            500);
+    // What was logged, once the command and every event it brought are handled.
+    std::vector<std::string> logged() {
+        settle();
+        wxLog::FlushActive();
         return m_log->messages;
     }
 
@@ -93,7 +88,7 @@ TEST_F(NoBrowserTest, HelpCommandShowsNothing) {
     const int before = shownTopLevels();
     wxCommandEvent help(wxEVT_MENU, ID_HELP);
     m_frame->ProcessWindowEvent(help);
-    EXPECT_EQ(logged(before), std::vector<std::string>());
+    EXPECT_EQ(logged(), std::vector<std::string>());
     EXPECT_EQ(shownTopLevels(), before);
 }
 
@@ -111,6 +106,6 @@ TEST_F(NoBrowserTest, AboutBoxLinkShowsNothing) {
     sim.MouseMove(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
     settle();
     sim.MouseClick();
-    EXPECT_EQ(logged(before), std::vector<std::string>());
+    EXPECT_EQ(logged(), std::vector<std::string>());
     EXPECT_EQ(shownTopLevels(), before);
 }

@@ -61,10 +61,13 @@ void type(const char* keys) {
 // Once the popup menu shows: reads which standard entries are enabled (as
 // "URTCPDA", a '-' for each greyed entry), then presses one entry's mnemonic
 // and Escape, which closes the menu if the mnemonic did not.
-class MenuReader : public wxTimer {
+class MenuReader : public OnMenuShown {
   public:
-    MenuReader(wxMenu* menu, char mnemonic) : m_menu(menu), m_mnemonic(mnemonic) {}
-    void Notify() override {
+    MenuReader(wxMenu* menu, char mnemonic) : OnMenuShown(menu), m_mnemonic(mnemonic) {}
+    const std::string& states() const { return m_states; }
+
+  protected:
+    void act() override {
         m_states.clear();
         for (const auto& entry : kEntries)
             m_states +=
@@ -73,10 +76,8 @@ class MenuReader : public wxTimer {
         sim.Char(m_mnemonic);
         sim.Char(WXK_ESCAPE);
     }
-    const std::string& states() const { return m_states; }
 
   private:
-    wxMenu* m_menu;
     char m_mnemonic;
     std::string m_states;
 };
@@ -108,9 +109,9 @@ class EditCommandsTest : public FrameTest {
     // Right-clicks the field at position, reads the menu and picks an entry.
     std::string pickFromMenu(TextCtrlCustom* field, long position, char mnemonic) {
         MenuReader reader(field->popupMenu(), mnemonic);
-        reader.StartOnce(400);
+        reader.watch();
         clickCharacter(field, position, wxMOD_NONE, wxMOUSE_BTN_RIGHT);
-        pumpUntil([&] { return !reader.states().empty(); });
+        waitFor([&] { return reader.acted(); }, 5000, "the popup menu to show");
         settle();
         return reader.states();
     }

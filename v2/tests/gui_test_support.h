@@ -2,12 +2,16 @@
 #pragma once
 
 #include <gdk/gdk.h>
+#include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+
+#include <string>
+#include <vector>
 
 #include "core/colour.h"
 #include "core/text_table.h"
@@ -31,19 +35,36 @@ bool pumpUntil(Condition condition, int timeoutMs = 3000) {
     return true;
 }
 
+// Handles the toolkit's events until the condition holds; when timeoutMs pass
+// first, fails the running test with what was awaited. Returns whether it holds.
+template <typename Condition>
+bool waitFor(Condition condition, int timeoutMs, const std::string& awaited) {
+    if (pumpUntil(condition, timeoutMs)) return true;
+    ADD_FAILURE() << "gave up after " << timeoutMs << " ms waiting for " << awaited;
+    return false;
+}
+
 // Waits until the display has handled every request made so far (simulated
-// input included) and the toolkit every event they brought: nothing is
-// pending at three checks in a row. Bounded by timeoutMs.
-inline void settle(int timeoutMs = 3000) {
-    gdk_display_sync(gdk_display_get_default());
-    int quiet = 0;
-    pumpUntil(
-        [&quiet] {
-            const bool idle = !gtk_events_pending() && !wxTheApp->Pending();
-            quiet = idle ? quiet + 1 : 0;
-            return quiet >= 3;
-        },
-        timeoutMs);
+// input included) and the toolkit every event they brought, and every event
+// that handling them brought in turn: a round trip to the display server finds
+// nothing left to handle, neither from the display nor posted in the program.
+// A round trip, not a pause, tells that the server is done: every event that
+// the requests before it bring is queued when it ends. Bounded by timeoutMs:
+// past it the test fails (returns whether all became quiet). The bound is for
+// a toolkit that never comes to rest, not a pace: laying out a paragraph of a
+// million characters keeps it busy for over 30 s under the sanitizers on a
+// loaded machine.
+inline bool settle(int timeoutMs = 120000) {
+    GdkDisplay* display = gdk_display_get_default();
+    const wxMilliClock_t end = wxGetLocalTimeMillis() + timeoutMs;
+    for (;;) {
+        wxTheApp->ProcessIdle();  // idle handlers may make requests too
+        gdk_display_sync(display);
+        if (!gtk_events_pending() && !wxTheApp->HasPendingEvents()) return true;
+        if (wxGetLocalTimeMillis() >= end) return false;
+        while (gtk_events_pending() && wxGetLocalTimeMillis() < end) gtk_main_iteration_do(FALSE);
+        wxTheApp->ProcessPendingEvents();
+    }
 }
 
 // The background of a character of a control, as GetStyle gives it back;

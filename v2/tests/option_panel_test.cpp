@@ -120,6 +120,8 @@ class OptionPanelTest : public FrameTest {
             panel->CalcUnscrolledPosition(panel->ScreenToClient(w->GetScreenPosition())).y;
         panel->Scroll(0, unitY > 0 ? std::max(0, top - 20) / unitY : 0);
         settle();
+        waitFor([panel, w] { return panel->GetScreenRect().Contains(w->GetScreenRect()); }, 5000,
+                "the option panel to scroll the control into view");
     }
 
     void click(wxWindow* w) {

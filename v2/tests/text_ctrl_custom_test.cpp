@@ -47,10 +47,12 @@ const std::vector<MenuEntry> kStandardEntries = {
 };
 
 // Picks an entry of the popup menu from the keyboard once it is shown.
-class MenuPicker : public wxTimer {
+class MenuPicker : public OnMenuShown {
   public:
-    explicit MenuPicker(int downs) : m_downs(downs) {}
-    void Notify() override {
+    MenuPicker(wxMenu* menu, int downs) : OnMenuShown(menu), m_downs(downs) {}
+
+  protected:
+    void act() override {
         wxUIActionSimulator sim;
         for (int i = 0; i < m_downs; ++i) sim.Char(WXK_DOWN);
         sim.Char(m_downs > 0 ? WXK_RETURN : WXK_ESCAPE);
@@ -167,9 +169,10 @@ TEST_F(TextFieldTest, MenuCommandsActOnTheWordUnderTheMouseAtTheRequest) {
         m_frame->m_hiddenListText->ChangeValue("");
         main()->SetInsertionPoint(positionOf(main(), "lisaient"));  // the caret elsewhere
         const long position = positionOf(main(), c.word) + 1;
-        MenuPicker picker(c.downs);
-        picker.StartOnce(400);
+        MenuPicker picker(main()->popupMenu(), c.downs);
+        picker.watch();
         clickCharacter(main(), position, wxMOD_NONE, wxMOUSE_BTN_RIGHT);
+        waitFor([&picker] { return picker.acted(); }, 5000, "the popup menu to show");
         settle();
         EXPECT_EQ(main()->popupPosition(), position);
         EXPECT_EQ(skipInput(), c.skipAfter);
@@ -178,10 +181,11 @@ TEST_F(TextFieldTest, MenuCommandsActOnTheWordUnderTheMouseAtTheRequest) {
 }
 
 TEST_F(TextFieldTest, MenuCommandSentAfterTheRequestUsesTheRememberedPosition) {
-    MenuPicker dismiss(0);
-    dismiss.StartOnce(400);
+    MenuPicker dismiss(main()->popupMenu(), 0);
+    dismiss.watch();
     const long position = positionOf(main(), "train") + 1;
     clickCharacter(main(), position, wxMOD_NONE, wxMOUSE_BTN_RIGHT);
+    waitFor([&dismiss] { return dismiss.acted(); }, 5000, "the popup menu to show");
     settle();
     ASSERT_EQ(main()->popupPosition(), position);
     EXPECT_EQ(skipInput(), "je tu");  // dismissed: nothing done
@@ -194,11 +198,12 @@ TEST_F(TextFieldTest, MenuCommandSentAfterTheRequestUsesTheRememberedPosition) {
 
 TEST_F(TextFieldTest, MenuAskedFromTheKeyboardActsOnTheWordAtTheCaret) {
     main()->SetInsertionPoint(positionOf(main(), "matin") + 2);
-    MenuPicker picker(1);
-    picker.StartOnce(400);
+    MenuPicker picker(main()->popupMenu(), 1);
+    picker.watch();
     wxContextMenuEvent request(wxEVT_CONTEXT_MENU, main()->GetId(), wxDefaultPosition);
     request.SetEventObject(main());
     main()->GetEventHandler()->ProcessEvent(request);
+    waitFor([&picker] { return picker.acted(); }, 5000, "the popup menu to show");
     settle();
     EXPECT_EQ(main()->popupPosition(), positionOf(main(), "matin") + 2);
     EXPECT_EQ(skipInput(), "je tu matin");
