@@ -132,7 +132,15 @@ inline void dragMouse(const wxPoint& from, const wxPoint& to, int modifiers = wx
     wxUIActionSimulator sim;
     sim.MouseMove(from);
     settle();
+    // A press within the toolkit's double-click time of the last one counts as
+    // a double click, which selects a word instead of starting a drag.
+    static wxLongLong lastPress = 0;
+    int doubleClickMs = 400;
+    g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &doubleClickMs, nullptr);
+    waitFor([&] { return wxGetLocalTimeMillis() - lastPress > doubleClickMs; }, 2 * doubleClickMs,
+            "the double-click time to pass since the last press");
     sim.MouseDown();
+    lastPress = wxGetLocalTimeMillis();
     settle();
     for (int step = 1; step < 10; ++step) {
         sim.MouseMove(from + (to - from) * step / 10);
@@ -285,18 +293,20 @@ inline void typeInto(wxTextCtrl* input, const char* text, bool replace = true) {
     settle();
 }
 
-// Screen point inside the character at a position of a shown text control,
-// once the control has scrolled it into view.
+// Screen point inside the character at a position of a shown text control.
+// On a long text GTK scrolls once it has measured the lines above: the point is
+// taken once the character is inside the view at the same place twice running.
 inline wxPoint characterScreenPoint(wxTextCtrl* control, long position) {
-    control->ShowPosition(position);
-    const auto inside = [control, position] {
-        const wxPoint corner = control->PositionToCoords(position);
-        return wxRect(control->GetClientSize())
-            .Contains(wxRect(corner, wxSize(3, control->GetCharHeight())));
-    };
-    settle();
-    waitFor(inside, 5000, "character " + std::to_string(position) + " to be scrolled into view");
-    const wxPoint corner = control->PositionToCoords(position);
+    wxPoint corner(-1, -1);
+    waitFor(
+        [&] {
+            control->ShowPosition(position);
+            const wxPoint now = control->PositionToCoords(position);
+            const bool settled = now == corner && wxRect(control->GetClientSize()).Contains(now);
+            corner = now;
+            return settled;
+        },
+        10000, "character " + std::to_string(position) + " to be scrolled into view");
     return control->ClientToScreen(corner + wxPoint(2, control->GetCharHeight() / 2));
 }
 

@@ -255,7 +255,15 @@ inline void dragMouse(const wxPoint& from, const wxPoint& to, int modifiers = wx
     wxUIActionSimulator sim;
     sim.MouseMove(from);
     settle();
+    // A press within the toolkit's double-click time of the last one counts as
+    // a double click, which selects a word instead of starting a drag.
+    static wxLongLong lastPress = 0;
+    int doubleClickMs = 400;
+    g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &doubleClickMs, nullptr);
+    waitFor([&] { return wxGetLocalTimeMillis() - lastPress > doubleClickMs; }, 2 * doubleClickMs,
+            "the double-click time to pass since the last press");
     sim.MouseDown();
+    lastPress = wxGetLocalTimeMillis();
     settle();
     for (int step = 1; step < 10; ++step) {
         sim.MouseMove(from + (to - from) * step / 10);
